@@ -4,7 +4,7 @@ the page), beside the desktop's for the same work measured in the same run:
   bench/web/bench_web.py DESKTOP_BUILD WEB_SITE
 - the page's program: .wasm + .js before compression;
 - the first page shown after it is asked for, cold cache (a new browser profile, no service
-  worker yet), against the desktop program started to its first page (bench_lancement);
+  worker yet): from the navigation's start to the frame after the page drew it, against the desktop program started to its first page (bench_lancement);
 - a keystroke to the report redrawn: Enter on the series' diameter of the report (199 and 200
   in turn), which validates the value and draws the report again, against the desktop's
   BM_EntreeDiametreBulletin (bench_saisie)."""
@@ -51,7 +51,10 @@ def principal():
             n = Navigateur()
             try:
                 n.ouvre(adresse)
-                premieres.append(n.js("return performance.now();"))
+                # The page's own mark: the frame after the first page was drawn.
+                marque = "return performance.getEntriesByName('tarvo-premiere-page')[0]?.startTime"
+                n.attend(marque)
+                premieres.append(n.js(marque))
             finally:
                 n.ferme()
         n = Navigateur()
@@ -59,7 +62,7 @@ def principal():
             n.ouvre(adresse)
             n.calme()
             # The editor on the series' diameter of the report, as a click on the value puts it.
-            n.js('window.tarvo.evenement("tarvo_clic", ["number", "number"], [170, 96]);')
+            n.js('window.tarvo.evenement("tarvo_clic", ["number", "number"], [180, 47]);')
             n.calme()
             assert n.js("return document.getElementById('saisie').classList.contains('visible')")
             touches = n.js_async('''
@@ -71,7 +74,7 @@ def principal():
                   const t = performance.now();
                   await window.tarvo.evenement('tarvo_touche_saisie', ['number', 'number'], [6, 13], 'number');
                   temps.push(performance.now() - t);
-                  await window.tarvo.evenement('tarvo_clic', ['number', 'number'], [170, 96]);
+                  await window.tarvo.evenement('tarvo_clic', ['number', 'number'], [180, 47]);
                 }
                 fin(temps);
               })();''')

@@ -302,6 +302,12 @@ EMSCRIPTEN_KEEPALIVE char* tarvo_nom_document(void* page) {
     return Copie(P(page).Prog().Doc.NomFichier);
 }
 
+// The kind of the field the editor is on: the page asks the phone for its number keyboard
+// everywhere but on the mirror's name.
+EMSCRIPTEN_KEEPALIVE int tarvo_champ(void* page) {
+    return static_cast<int>(P(page).Prog().Etat.Saisie.ChampCourant);
+}
+
 // 1 while the document has changes to save: the page asks before it is left.
 EMSCRIPTEN_KEEPALIVE int tarvo_modifie(void* page) {
     const Document& d = P(page).Prog().Doc;

@@ -36,12 +36,14 @@ function ligne(ctx, x1, y1, x2, y2, rvb, largeur, pointille) {
       else ctx.fillRect(x1 - demi, depart, largeur, longueur);
       return;
     }
-    // Dots: a pixel on, two off, from the start.
+    // Dots: a pixel on, two off, from the start; filled as one path.
+    ctx.beginPath();
     for (let i = 0; i < longueur; i += 3 * largeur) {
       const p = debut + pas * i;
-      if (horizontale) ctx.fillRect(pas > 0 ? p : p - largeur + 1, y1 - demi, largeur, largeur);
-      else ctx.fillRect(x1 - demi, pas > 0 ? p : p - largeur + 1, largeur, largeur);
+      if (horizontale) ctx.rect(pas > 0 ? p : p - largeur + 1, y1 - demi, largeur, largeur);
+      else ctx.rect(x1 - demi, pas > 0 ? p : p - largeur + 1, largeur, largeur);
     }
+    ctx.fill();
     return;
   }
   ctx.strokeStyle = couleur(rvb);
@@ -87,6 +89,29 @@ function ellipse(ctx, g, h, d, b, plume, largeur, stylePlume, brosse, styleBross
   }
 }
 
+function pixels(ctx, ops, i) {
+  let chemins = new Map(), poses = new Set();
+  const remplit = () => {
+    for (const [rvb, chemin] of chemins) {
+      ctx.fillStyle = couleur(rvb);
+      ctx.fill(chemin);
+    }
+    chemins = new Map();
+    poses = new Set();
+  };
+  do {
+    const x = ops[i + 1], y = ops[i + 2], rvb = ops[i + 3];
+    const cle = x * 65536 + y;
+    if (poses.has(cle)) remplit();
+    poses.add(cle);
+    if (!chemins.has(rvb)) chemins.set(rvb, new Path2D());
+    chemins.get(rvb).rect(x, y, 1, 1);
+    i += 4;
+  } while (i < ops.length && ops[i] === 5);
+  remplit();
+  return i;
+}
+
 const decodeur = new TextDecoder();
 
 // Replays the operations on the canvas's context; texts and grey pictures are read from the
@@ -94,6 +119,9 @@ const decodeur = new TextDecoder();
 export function dessine(ctx, ops, memoire, textes, images) {
   ctx.imageSmoothingEnabled = false;
   ctx.fontKerning = 'normal';
+  ctx.textBaseline = 'alphabetic';
+  // The face is set only when it changes: setting it costs a parse.
+  let policeCourante = null;
   let i = 0;
   while (i < ops.length) {
     const code = ops[i];
@@ -118,22 +146,24 @@ export function dessine(ctx, ops, memoire, textes, images) {
                 ops[i + 7], ops[i + 8], ops[i + 9]);
         i += 10;
         break;
-      case 5: // Pixel
-        ctx.fillStyle = couleur(ops[i + 3]);
-        ctx.fillRect(ops[i + 1], ops[i + 2], 1, 1);
-        i += 4;
+      case 5: // Pixel: a run of pixels filled as one path a colour (a smoothed curve is
+        // thousands), in order wherever a pixel is set again.
+        i = pixels(ctx, ops, i);
         break;
       case 6: { // Texte: x y pixels gras ascendante debut longueur fond largeur hauteur
-        const [x, y, px, gras, asc, debut, longueur, fond, largeur, hauteur] =
-          ops.subarray(i + 1, i + 11);
+        const x = ops[i + 1], y = ops[i + 2], px = ops[i + 3], gras = ops[i + 4], asc = ops[i + 5];
+        const debut = ops[i + 6], longueur = ops[i + 7], fond = ops[i + 8];
         if (fond >= 0) {
           ctx.fillStyle = couleur(fond);
-          ctx.fillRect(x, y, largeur, hauteur);
+          ctx.fillRect(x, y, ops[i + 9], ops[i + 10]);
         }
         const texte = decodeur.decode(memoire.subarray(textes + debut, textes + debut + longueur));
-        ctx.font = police(px, gras !== 0);
+        const f = police(px, gras !== 0);
+        if (f !== policeCourante) {
+          ctx.font = f;
+          policeCourante = f;
+        }
         ctx.fillStyle = '#000000';
-        ctx.textBaseline = 'alphabetic';
         ctx.fillText(texte, x, y + asc);
         i += 11;
         break;

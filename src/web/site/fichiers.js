@@ -21,7 +21,7 @@ export function apporte(nom, octets) {
 }
 
 export function garderSiOuvert(nomOuvert) {
-  if (aGarder && aGarder.nom === nomOuvert) Stockage.ecrit(aGarder.nom, aGarder.octets);
+  if (aGarder && aGarder.nom === nomOuvert) stocke(aGarder.nom, aGarder.octets);
   aGarder = null;
 }
 
@@ -70,9 +70,28 @@ export async function choisitFichierAEnregistrer(titre, propose) {
 
 // What the program wrote: its settings, documents and backups kept in the storage; a
 // document it saved goes to its file (in place where the browser allows it, else downloaded).
+// The storage is written only when a file's bytes change: the settings are written after
+// every event.
+const stockes = new Map();
+function memes(a, b) {
+  if (!a || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+}
+function stocke(nom, octets) {
+  if (memes(stockes.get(nom), octets)) return Promise.resolve();
+  stockes.set(nom, octets);
+  return Stockage.ecrit(nom, octets);
+}
+function oublie(nom) {
+  stockes.delete(nom);
+  return Stockage.supprime(nom);
+}
+
 export async function fichierEcrit(nom, octets) {
   if (nom.endsWith('.tmp')) return;
-  await Stockage.ecrit(nom, octets);
+  aSupprimer.delete(nom);
+  await stocke(nom, octets);
   if (!nom.startsWith('/documents/') || !nom.endsWith('.bdc')) return;
   const poignee = poignees.get(nom);
   if (poignee && poignee.createWritable) {
@@ -90,8 +109,18 @@ export async function fichierEcrit(nom, octets) {
   setTimeout(() => URL.revokeObjectURL(lien.href), 10000);
 }
 
+// A file the program replaces is deleted then written again (its settings after every
+// event): the deletion waits for the end of the event, and is dropped if the file came back.
+const aSupprimer = new Set();
 export function fichierSupprime(nom) {
-  Stockage.supprime(nom);
+  if (nom.endsWith('.tmp')) return;
+  if (aSupprimer.size === 0) {
+    setTimeout(() => {
+      for (const n of aSupprimer) oublie(n);
+      aSupprimer.clear();
+    }, 0);
+  }
+  aSupprimer.add(nom);
 }
 
 // The working document kept aside after each change, for a closed tab or a crash; forgotten
@@ -99,5 +128,8 @@ export function fichierSupprime(nom) {
 export function garde() {
   if (!E.page) return;
   if (E.modifie) E.M.ccall('tarvo_instantane', null, ['number'], [E.page]);
-  else Stockage.supprime('/reprise/document.bdc');
+  else if (stockes.get('/reprise/document.bdc') !== null) {
+    oublie('/reprise/document.bdc');
+    stockes.set('/reprise/document.bdc', null);
+  }
 }

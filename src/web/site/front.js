@@ -14,6 +14,11 @@ export const CONTROLES = ['fenetre', 'saisie', 'note', 'parabolique', 'spherique
   'dessin2', 'dessin3', 'logo', 'annuler', 'reglage-zone', 'reglage-lignes', 'reglage-decalage'];
 const CANVAS = [$('page'), $('dessin1'), $('dessin2'), $('dessin3')];
 const CONTEXTES = CANVAS.map((c) => c.getContext('2d'));
+// The short dates in the browser's language, each formatted once (the history asks for many).
+const FORMAT_DATE = new Intl.DateTimeFormat(navigator.language, {day: '2-digit', month: '2-digit', year: 'numeric'});
+const DATES = new Map();
+
+let barresAPlacer = false;
 
 export const front = {
   dessine(canvas, ops, textesPtr, images) {
@@ -53,7 +58,14 @@ export const front = {
     b.classList.toggle('visible', visible);
     b.dataset.position = position;
     b.dataset.page = taillePage;
-    Fenetre.placeBarres();
+    // Placed once before the next frame, however many times the program sets them.
+    if (!barresAPlacer) {
+      barresAPlacer = true;
+      requestAnimationFrame(() => {
+        barresAPlacer = false;
+        Fenetre.placeBarres();
+      });
+    }
   },
   texteSaisie: () => $('saisie').value,
   fixeTexteSaisie(t) { $('saisie').value = t; },
@@ -117,8 +129,9 @@ export const front = {
     }, 'OK').then((r) => (r === null ? null : r.join(',')));
   },
   dateCourte(a, m, j) {
-    return new Date(a, m - 1, j).toLocaleDateString(navigator.language,
-                                                    {day: '2-digit', month: '2-digit', year: 'numeric'});
+    const cle = (a * 100 + m) * 100 + j;
+    if (!DATES.has(cle)) DATES.set(cle, FORMAT_DATE.format(new Date(a, m - 1, j)));
+    return DATES.get(cle);
   },
   fichierEcrit: Fichiers.fichierEcrit,
   fichierSupprime: Fichiers.fichierSupprime,

@@ -14,6 +14,10 @@ import {E, action, depose, enAttente, evenement, texteDuProgramme} from './progr
 // idle again.
 E.apres = () => {
   Fenetre.metAJourActions();
+  // The phone's number keyboard for numbers, its letters for the mirror's name.
+  const saisie = document.getElementById('saisie');
+  const clavier = E.M.ccall('tarvo_champ', 'number', ['number'], [E.page]) === 1 ? 'text' : 'decimal';
+  if (saisie.inputMode !== clavier) saisie.inputMode = clavier;
   Fichiers.garderSiOuvert(texteDuProgramme('tarvo_nom_document'));
   clearTimeout(E.apres.minuterie);
   E.apres.minuterie = setTimeout(Fichiers.garde, 300);
@@ -38,24 +42,45 @@ function separateurDecimal() {
   return (1.5).toLocaleString(navigator.language).includes(',') ? ',' : '.';
 }
 
+// A file of the site as JSON; null if it cannot be had.
+function json(adresse) {
+  return fetch(adresse).then((r) => r.json()).catch(() => null);
+}
+
+// The document a link names: its name among the program's files and its bytes, null if it
+// cannot be had.
+async function documentDuLien(adresse) {
+  if (!adresse) return null;
+  const url = new URL(adresse, location.href);
+  try {
+    const reponse = await fetch(url);
+    if (reponse.ok)
+      return {nom: Fichiers.nomDocument(decodeURIComponent(url.pathname)), octets: new Uint8Array(await reponse.arrayBuffer())};
+  } catch (e) { /* named, but not found: the program says so */ }
+  return {nom: Fichiers.nomDocument(adresse), octets: null};
+}
+
 async function demarre() {
   document.documentElement.lang = langueChoisie;
-  await Promise.all([document.fonts.load('13px TarvoSans'), document.fonts.load('bold 13px TarvoSans')]);
-  E.M = await TarvoModule({front});
+  // Everything the first page needs is asked for at once.
+  const module_ = TarvoModule({front});
+  const polices = Promise.all([document.fonts.load('13px TarvoSans'), document.fonts.load('bold 13px TarvoSans')]);
+  const catalogue = langueChoisie === 'en' ? json('catalogue/en.json') : Promise.resolve(null);
+  const site = json('fichiers.json');
+  const stockes = Stockage.tous();
+  const lien = documentDuLien(params.get('doc'));
+  E.M = await module_;
+  await polices;
   E.page = E.M.ccall('tarvo_cree', 'number', ['string', 'number'], [langueChoisie, separateurDecimal().charCodeAt(0)]);
-  if (langueChoisie === 'en') {
-    const catalogue = await (await fetch('catalogue/en.json')).json();
-    for (const [contexte, entrees] of Object.entries(catalogue))
-      for (const [source, traduction] of Object.entries(entrees))
-        E.M.ccall('tarvo_catalogue', null, ['number', 'string', 'string', 'string'], [E.page, contexte, source, traduction]);
-  }
-  try {
-    const site = await (await fetch('fichiers.json')).json();
-    for (const f of site.fichiers) if (f.startsWith('help/')) E.M.ccall('tarvo_externe', null, ['number', 'string'], [E.page, '/' + f]);
-  } catch (e) { /* no help: the program says so */ }
+  for (const [contexte, entrees] of Object.entries((await catalogue) || {}))
+    for (const [source, traduction] of Object.entries(entrees))
+      E.M.ccall('tarvo_catalogue', null, ['number', 'string', 'string', 'string'], [E.page, contexte, source, traduction]);
+  // Without the list of the site's files there is no help: the program says so.
+  for (const f of ((await site) || {fichiers: []}).fichiers)
+    if (f.startsWith('help/')) E.M.ccall('tarvo_externe', null, ['number', 'string'], [E.page, '/' + f]);
   E.textes = JSON.parse(texteDuProgramme('tarvo_textes'));
   let reprise = null;
-  for (const [nom, octets] of await Stockage.tous()) {
+  for (const [nom, octets] of await stockes) {
     if (nom === '/reprise/document.bdc') reprise = octets;
     else depose(nom, octets);
   }
@@ -83,20 +108,17 @@ async function demarre() {
       await Stockage.supprime('/reprise/document.bdc');
     }
   }
-  const adresse = params.get('doc');
-  if (!document_ && adresse) {
-    try {
-      const reponse = await fetch(new URL(adresse, location.href));
-      if (reponse.ok) {
-        document_ = Fichiers.nomDocument(decodeURIComponent(new URL(adresse, location.href).pathname));
-        Fichiers.apporte(document_, new Uint8Array(await reponse.arrayBuffer()));
-      }
-    } catch (e) { document_ = Fichiers.nomDocument(adresse); }
+  const doc = await lien;
+  if (!document_ && doc) {
+    document_ = doc.nom;
+    if (doc.octets) Fichiers.apporte(document_, doc.octets);
   }
   await evenement('tarvo_demarre', ['string'], [document_]);
   if (repris) await evenement('tarvo_marque_modifie');
   await allerA(params.get('page'), params.get('series'));
   document.body.classList.add('pret');
+  // The first page is on the screen at the next frame (the benchmark reads this mark).
+  requestAnimationFrame(() => performance.mark('tarvo-premiere-page'));
 }
 
 // The page and series a link names (the command line's page identifiers).
