@@ -2,7 +2,8 @@
 // the same pixels as the window:
 //   tarvo_images_web DOSSIER
 // gives in DOSSIER
-//   action-N.png, action-N@2x.png  every toolbar and menu image of the actions, 16 and 32 px;
+//   action-N.png, action-N@2x.png  every toolbar and menu image of the actions, 16 and 32 px
+//                                  (action-N-inactif… greyed, as a disabled button shows it);
 //   fleche-{haut,bas}-{relache,neutre}.png  the series arrows, next (haut) and previous (bas);
 //   logo.png  the logo at the size the characteristics page shows it;
 //   icone-192.png, icone-512.png  the page's application icons.
@@ -57,6 +58,9 @@ int main(int argc, char* argv[]) {
         // 16 px as the toolbar shows them; 32 px, drawn afresh, for a screen of twice the density.
         ecrit &= Ecrit(tarvo::DessineImage(n, 16).toImage(), nom + ".png");
         ecrit &= Ecrit(tarvo::DessineImage(n, 32).toImage(), nom + "@2x.png");
+        // A disabled button shows the window's own greyed picture.
+        ecrit &= Ecrit(tarvo::DessineImage(n, 16, true).toImage(), nom + "-inactif.png");
+        ecrit &= Ecrit(tarvo::DessineImage(n, 32, true).toImage(), nom + "-inactif@2x.png");
     }
 
     // The controls of the series page: UpRelache, UpNeutre, DownRelache, DownNeutre.

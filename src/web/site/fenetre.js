@@ -124,7 +124,13 @@ export function metAJourActions() {
   document.querySelectorAll('[data-action]').forEach((e) => {
     const a = etat.actions[e.dataset.action];
     if (e.tagName === 'BUTTON') {
-      e.disabled = !a.active;
+      if (e.disabled !== !a.active) {
+        e.disabled = !a.active;
+        const image = e.querySelector('img'), suffixe = a.active ? '' : '-inactif';
+        const n = E.interface_.actions[e.dataset.action].image;
+        image.src = `images/action-${n}${suffixe}.png`;
+        image.srcset = `images/action-${n}${suffixe}@2x.png 2x`;
+      }
       e.title = a.courte;
       e.dataset.longue = a.longue;
       if (e.dataset.bouton !== undefined) e.classList.toggle('enfonce', etat.enfonces[e.dataset.bouton]);
