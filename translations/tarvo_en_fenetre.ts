@@ -438,5 +438,13 @@
         <source>Tarvo - Impression</source>
         <translation>Tarvo - Printing</translation>
     </message>
+    <message>
+        <source>Le document « %1 » a été modifié dans une page fermée sans être enregistré. Voulez-vous le reprendre ?</source>
+        <translation>The document “%1” was modified in a page closed without saving it. Do you want to take it back?</translation>
+    </message>
+    <message>
+        <source>Sans nom</source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 </TS>
