@@ -1,0 +1,309 @@
+#include "optics/LecturesPhotos.h"
+
+#include "optics/EquilibrePhotos.h"
+#include "optics/FenetresPhotos.h"
+#include "optics/ImagePhotos.h"
+#include "optics/MasqueCouder.h"
+#include "optics/TexteEnLangue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace tarvo {
+
+namespace {
+
+// Pictures larger than this hold more pixels than an index of ours can number.
+constexpr double PixelsMax = 1u << 30;
+
+std::string Millimetres(double v, char separateur) {
+    char tampon[48];
+    std::snprintf(tampon, sizeof tampon, "%.2f", v);
+    std::string texte = tampon;
+    for (char& c : texte)
+        if (c == '.') c = separateur;
+    return texte;
+}
+
+std::string Taille(const PhotoGrise& p) {
+    return std::to_string(p.Largeur) + " × " + std::to_string(p.Hauteur);
+}
+
+// A window's light in one photograph: the sum of its pixels' linear light, and the standard
+// error of that sum from the pixels' noise. The noise is read on the differences between each
+// pixel and the one below it (shading and the knife's shadow vary slowly, the noise does not),
+// robustly: their median sets a bound past which a difference is an edge, not noise.
+struct Lumiere {
+    double Somme = 0;
+    double Ecart = 0;
+};
+
+Lumiere Mesure(const PhotoGrise& image, const std::vector<std::uint32_t>& pixels,
+               std::vector<float>& ecarts) {
+    const std::array<float, 256>& lineaire = TableLineaire();
+    const std::uint8_t* gris = image.Gris.data();
+    const auto largeur = static_cast<std::uint32_t>(image.Largeur);
+    const auto taille = static_cast<std::uint32_t>(image.Gris.size());
+    ecarts.resize(pixels.size());
+    double somme = 0;
+    for (std::size_t k = 0; k < pixels.size(); ++k) {
+        const std::uint32_t p = pixels[k];
+        const std::uint32_t q = p + largeur < taille ? p + largeur : p - largeur;
+        const float v = lineaire[gris[p]];
+        somme += v;
+        ecarts[k] = std::fabs(v - lineaire[gris[q]]);
+    }
+    Lumiere l;
+    l.Somme = somme;
+    if (ecarts.empty()) return l;
+    const auto milieu = ecarts.begin() + static_cast<std::ptrdiff_t>(ecarts.size() / 2);
+    std::nth_element(ecarts.begin(), milieu, ecarts.end());
+    // For a normal noise of σ the differences have σ√2, their median |.| 0.674·σ√2.
+    const double sigma0 = *milieu / (0.6745 * std::sqrt(2.0));
+    const double borne = std::max(4 * std::sqrt(2.0) * sigma0, 2e-3);
+    double carres = 0;
+    std::size_t compte = 0;
+    for (const float e : ecarts)
+        if (e < borne) {
+            carres += static_cast<double>(e) * e;
+            ++compte;
+        }
+    const double sigma = compte > 0 ? std::sqrt(carres / (2.0 * static_cast<double>(compte))) : 0;
+    l.Ecart = sigma * std::sqrt(static_cast<double>(pixels.size()));
+    return l;
+}
+
+ResultatPhotos Echec(std::string motif) {
+    ResultatPhotos r;
+    r.Erreur = std::move(motif);
+    return r;
+}
+
+} // namespace
+
+ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Document& serie,
+                              Systeme* systeme) {
+    const char separateur = systeme != nullptr ? systeme->SeparateurDecimal() : ',';
+    auto texte = [&](const char* modele) { return TexteEnLangue(systeme, modele); };
+
+    // The photographs: readable, one size, one at each position of a passage.
+    const PhotoEntree* plein = nullptr;
+    std::vector<const PhotoEntree*> couteau;
+    for (const PhotoEntree& p : photos) {
+        const PhotoGrise& im = p.Image;
+        std::string motif = p.Erreur;
+        if (motif.empty() && (im.Largeur <= 0 || im.Hauteur <= 0 ||
+                              static_cast<double>(im.Largeur) * im.Hauteur > PixelsMax ||
+                              im.Gris.size() != static_cast<std::size_t>(im.Largeur) *
+                                                    static_cast<std::size_t>(im.Hauteur)))
+            motif = texte(TARVO_NOOP("Pages", "elle ne contient aucune image"));
+        if (!motif.empty())
+            return Echec(Remplace(texte(TARVO_NOOP("Pages", "l'image « %1 » est illisible : %2")),
+                                  {p.Description.Image, motif}));
+        if (!p.Description.Position) {
+            if (plein != nullptr)
+                return Echec(Remplace(texte(TARVO_NOOP("Pages", "les images « %1 » et « %2 » sont "
+                                                                "toutes deux la photo plein champ")),
+                                      {plein->Description.Image, p.Description.Image}));
+            plein = &p;
+        } else if (std::isfinite(*p.Description.Position)) {
+            couteau.push_back(&p);
+        }
+    }
+    if (couteau.empty())
+        return Echec(texte(TARVO_NOOP("Pages", "aucune photo n'a de position du couteau")));
+    const PhotoGrise& premiere = couteau.front()->Image;
+    for (const PhotoEntree& p : photos)
+        if (p.Image.Largeur != premiere.Largeur || p.Image.Hauteur != premiere.Hauteur)
+            return Echec(Remplace(texte(TARVO_NOOP("Pages", "les images « %1 » (%2 pixels) et « %3 » "
+                                                            "(%4 pixels) n'ont pas la même taille")),
+                                  {couteau.front()->Description.Image, Taille(premiere),
+                                   p.Description.Image, Taille(p.Image)}));
+    std::stable_sort(couteau.begin(), couteau.end(), [](const PhotoEntree* a, const PhotoEntree* b) {
+        return a->Description.Passage < b->Description.Passage ||
+               (a->Description.Passage == b->Description.Passage &&
+                *a->Description.Position < *b->Description.Position);
+    });
+    for (std::size_t k = 0; k + 1 < couteau.size(); ++k) {
+        const LignePositions& a = couteau[k]->Description;
+        const LignePositions& b = couteau[k + 1]->Description;
+        if (a.Passage == b.Passage && std::fabs(*a.Position - *b.Position) < 1e-9)
+            return Echec(Remplace(texte(TARVO_NOOP("Pages", "les images « %1 » et « %2 » sont à la "
+                                                            "même position (%3 mm) au passage %4")),
+                                  {a.Image, b.Image, Millimetres(*a.Position, separateur),
+                                   std::to_string(a.Passage)}));
+    }
+    const ResultatMasque masque = systeme != nullptr ? CalculeMasque(serie, *systeme)
+                                                     : CalculeMasque(serie);
+    if (!masque.Masque) return Echec(masque.Motif);
+
+    // The picture to find the windows on.
+    ResultatPhotos r;
+    r.Largeur = premiere.Largeur;
+    r.Hauteur = premiere.Hauteur;
+    if (plein != nullptr) {
+        r.Fond = plein->Image;
+    } else {
+        r.Fond = premiere;
+        for (const PhotoEntree* p : couteau) {
+            const std::uint8_t* g = p->Image.Gris.data();
+            for (std::size_t i = 0; i < r.Fond.Gris.size(); ++i)
+                r.Fond.Gris[i] = std::max(r.Fond.Gris[i], g[i]);
+        }
+    }
+    FenetresTrouvees fenetres = TrouveFenetres(r.Fond, *masque.Masque, systeme);
+    if (!fenetres.Erreur.empty()) return Echec(fenetres.Erreur);
+    r.AvecMasque = fenetres.AvecMasque;
+    r.Centre = fenetres.Centre;
+    r.PixelsParMm = fenetres.PixelsParMm;
+    r.Fenetres = std::move(fenetres.Fenetres);
+    r.Avertissements = std::move(fenetres.Avertissements);
+
+    // Every window's light in every photograph.
+    const std::size_t nf = r.Fenetres.size();
+    std::vector<float> tampon;
+    std::vector<Lumiere> lumieres(couteau.size() * nf), pleins(nf);
+    for (std::size_t j = 0; j < couteau.size(); ++j)
+        for (std::size_t w = 0; w < nf; ++w)
+            lumieres[j * nf + w] = Mesure(couteau[j]->Image, r.Fenetres[w].Pixels, tampon);
+    if (plein != nullptr)
+        for (std::size_t w = 0; w < nf; ++w)
+            pleins[w] = Mesure(plein->Image, r.Fenetres[w].Pixels, tampon);
+
+    std::vector<int> passages;
+    for (const PhotoEntree* p : couteau)
+        if (std::find(passages.begin(), passages.end(), p->Description.Passage) == passages.end())
+            passages.push_back(p->Description.Passage);
+    r.Passages = static_cast<int>(passages.size());
+
+    const int zones = static_cast<int>(masque.Masque->Fenetres.size() / 2);
+    for (int z = 1; z <= zones; ++z) {
+        std::size_t gauche = nf, droite = nf;
+        for (std::size_t w = 0; w < nf; ++w)
+            if (r.Fenetres[w].Zone == z) (r.Fenetres[w].Cote < 0 ? gauche : droite) = w;
+        if (gauche == nf || droite == nf) {
+            r.Avertissements.push_back(Remplace(
+                texte(TARVO_NOOP("Pages", "la zone %1 n'a pas de fenêtre sur les photos")),
+                {std::to_string(z)}));
+            continue;
+        }
+        // Each window's light relative to its light with the knife withdrawn: the flat
+        // photograph's, or without one the factors that keep L + R steady over the photographs
+        // (what one side loses at a point of a zone the mirror point opposite gains).
+        double fg = 1, fd = 1;
+        if (plein != nullptr) {
+            fg = 1 / pleins[gauche].Somme;
+            fd = 1 / pleins[droite].Somme;
+        } else {
+            double sgg = 0, sgd = 0, sdd = 0, sg = 0, sd = 0;
+            for (std::size_t j = 0; j < couteau.size(); ++j) {
+                const double g = lumieres[j * nf + gauche].Somme, d = lumieres[j * nf + droite].Somme;
+                sgg += g * g;
+                sgd += g * d;
+                sdd += d * d;
+                sg += g;
+                sd += d;
+            }
+            const double det = sgg * sdd - sgd * sgd;
+            const double a = (sg * sdd - sd * sgd) / det, b = (sd * sgg - sg * sgd) / det;
+            if (det > 1e-6 * sgg * sdd && a > 0 && b > 0) {
+                fg = a;
+                fd = b;
+            } else {
+                fg = 1 / static_cast<double>(r.Fenetres[gauche].Pixels.size());
+                fd = 1 / static_cast<double>(r.Fenetres[droite].Pixels.size());
+            }
+        }
+        auto relatif2 = [](const Lumiere& l) {
+            return l.Somme > 0 ? std::pow(l.Ecart / l.Somme, 2) : 0.0;
+        };
+        for (const int passage : passages) {
+            CourbeZone c;
+            c.Zone = z;
+            c.Passage = passage;
+            std::vector<double> sigmas;
+            for (std::size_t j = 0; j < couteau.size(); ++j) {
+                if (couteau[j]->Description.Passage != passage) continue;
+                const Lumiere& lg = lumieres[j * nf + gauche];
+                const Lumiere& ld = lumieres[j * nf + droite];
+                const double l = fg * lg.Somme, d = fd * ld.Somme;
+                if (!(l + d > 0)) continue;
+                double v = relatif2(lg) + relatif2(ld);
+                if (plein != nullptr) v += relatif2(pleins[gauche]) + relatif2(pleins[droite]);
+                c.Positions.push_back(*couteau[j]->Description.Position);
+                c.Differences.push_back((l - d) / (l + d));
+                sigmas.push_back(2 * l * d / ((l + d) * (l + d)) * std::sqrt(v));
+            }
+            const ZeroEquilibre zero = TrouveZero(c.Positions, c.Differences, sigmas);
+            c.Lecture = zero.Lecture;
+            c.Sigma = zero.Sigma;
+            r.Courbes.push_back(std::move(c));
+        }
+    }
+
+    // The zones that never balance: on which side of the photographs their null lies, by the
+    // sense of the curves that cross (or the zone's own, |d| shrinking towards one end).
+    double sens = 0;
+    for (const CourbeZone& c : r.Courbes)
+        if (c.Lecture && c.Differences.size() >= 2)
+            sens += c.Differences.back() < c.Differences.front() ? -1 : 1;
+    for (int z = 1; z <= zones; ++z) {
+        std::vector<const CourbeZone*> sans;
+        std::size_t courbes = 0;
+        for (const CourbeZone& c : r.Courbes)
+            if (c.Zone == z) {
+                ++courbes;
+                if (!c.Lecture && !c.Differences.empty()) sans.push_back(&c);
+            }
+        if (sans.empty()) continue;
+        auto conseil = [&](const std::vector<const CourbeZone*>& cs, const char* modeleAuDela,
+                           const char* modeleEnDeca, const std::string& passage) {
+            double somme = 0, debut = 0, fin = 0, bas = 1e300, haut = -1e300;
+            for (const CourbeZone* c : cs) {
+                for (const double d : c->Differences)
+                    somme += d;
+                debut += std::fabs(c->Differences.front());
+                fin += std::fabs(c->Differences.back());
+                bas = std::min(bas, c->Positions.front());
+                haut = std::max(haut, c->Positions.back());
+            }
+            const double pente = sens != 0 ? sens : (fin < debut) == (somme > 0) ? -1 : 1;
+            const bool auDela = (somme > 0) == (pente < 0);
+            r.Avertissements.push_back(Remplace(texte(auDela ? modeleAuDela : modeleEnDeca),
+                                                {std::to_string(z),
+                                                 Millimetres(auDela ? haut : bas, separateur),
+                                                 passage}));
+        };
+        if (sans.size() == courbes) {
+            conseil(sans,
+                    TARVO_NOOP("Pages", "la zone %1 ne s'équilibre sur aucune photo : "
+                                        "photographiez au-delà de %2 mm"),
+                    TARVO_NOOP("Pages", "la zone %1 ne s'équilibre sur aucune photo : "
+                                        "photographiez en deçà de %2 mm"),
+                    "");
+        } else {
+            for (const CourbeZone* c : sans)
+                conseil({c},
+                        TARVO_NOOP("Pages", "la zone %1 ne s'équilibre pas au passage %3 : "
+                                            "photographiez au-delà de %2 mm"),
+                        TARVO_NOOP("Pages", "la zone %1 ne s'équilibre pas au passage %3 : "
+                                            "photographiez en deçà de %2 mm"),
+                        std::to_string(c->Passage));
+        }
+    }
+
+    for (const PhotoEntree& p : photos) {
+        UsagePhoto u;
+        u.Image = p.Description.Image;
+        u.Utilisee = true;
+        if (&p == plein)
+            u.Motif = texte(TARVO_NOOP("Pages", "photo plein champ : l'éclairage de chaque "
+                                                "fenêtre"));
+        r.Usages.push_back(std::move(u));
+    }
+    return r;
+}
+
+} // namespace tarvo
