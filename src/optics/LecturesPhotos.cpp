@@ -75,6 +75,66 @@ Lumiere Mesure(const PhotoGrise& image, const std::vector<std::uint32_t>& pixels
     return l;
 }
 
+// The factors a, b that make a·L + b·R steadiest (nearest 1) over the photographs, and the
+// standard error of ln(a/b) from how far it strays. None when the light does not move from
+// one window to the other.
+struct Facteurs {
+    double A = 1, B = 1, Ecart = 0;
+};
+
+std::optional<Facteurs> FacteursStables(const std::vector<double>& g, const std::vector<double>& d) {
+    double sgg = 0, sgd = 0, sdd = 0, sg = 0, sd = 0;
+    for (std::size_t j = 0; j < g.size(); ++j) {
+        sgg += g[j] * g[j];
+        sgd += g[j] * d[j];
+        sdd += d[j] * d[j];
+        sg += g[j];
+        sd += d[j];
+    }
+    const double det = sgg * sdd - sgd * sgd;
+    if (g.size() < 3 || !(det > 1e-6 * sgg * sdd)) return std::nullopt;
+    Facteurs f;
+    f.A = (sg * sdd - sd * sgd) / det;
+    f.B = (sd * sgg - sg * sgd) / det;
+    if (!(f.A > 0) || !(f.B > 0)) return std::nullopt;
+    double residus = 0;
+    for (std::size_t j = 0; j < g.size(); ++j)
+        residus += std::pow(f.A * g[j] + f.B * d[j] - 1, 2);
+    const double s2 = residus / static_cast<double>(g.size() - 2);
+    const double vaa = s2 * sdd / det, vbb = s2 * sgg / det, vab = -s2 * sgd / det;
+    f.Ecart = std::sqrt(std::max(vaa / (f.A * f.A) + vbb / (f.B * f.B) - 2 * vab / (f.A * f.B), 0.0));
+    return f;
+}
+
+// The light of each half of a pair's windows in every photograph: left near, right near,
+// left far, right far (near: closer to the vertical diameter than the window's median pixel).
+std::array<std::vector<double>, 4> Moities(const FenetrePhoto& gauche, const FenetrePhoto& droite,
+                                           const PointPixel& centre, int largeur,
+                                           const std::vector<const PhotoEntree*>& photos) {
+    const std::array<float, 256>& lineaire = TableLineaire();
+    std::array<std::vector<double>, 4> sommes;
+    const FenetrePhoto* fenetres[2] = {&gauche, &droite};
+    for (int c = 0; c < 2; ++c) {
+        const auto& pixels = fenetres[c]->Pixels;
+        std::vector<double> ecart(pixels.size());
+        for (std::size_t k = 0; k < pixels.size(); ++k)
+            ecart[k] = std::fabs(static_cast<double>(pixels[k] % static_cast<std::uint32_t>(largeur)) +
+                                 0.5 - centre.X);
+        std::vector<double> tri = ecart;
+        std::nth_element(tri.begin(), tri.begin() + static_cast<std::ptrdiff_t>(tri.size() / 2),
+                         tri.end());
+        const double median = tri.empty() ? 0 : tri[tri.size() / 2];
+        for (const PhotoEntree* p : photos) {
+            double pres = 0, loin = 0;
+            for (std::size_t k = 0; k < pixels.size(); ++k)
+                (ecart[k] < median ? pres : loin) += lineaire[p->Image.Gris[pixels[k]]];
+            sommes[static_cast<std::size_t>(c)].push_back(pres);
+            sommes[static_cast<std::size_t>(2 + c)].push_back(loin);
+        }
+    }
+    return sommes;
+}
+
 ResultatPhotos Echec(std::string motif) {
     ResultatPhotos r;
     r.Erreur = std::move(motif);
@@ -192,25 +252,31 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
         // Each window's light relative to its light with the knife withdrawn: the flat
         // photograph's, or without one the factors that keep L + R steady over the photographs
         // (what one side loses at a point of a zone the mirror point opposite gains).
-        double fg = 1, fd = 1;
+        double fg = 1, fd = 1, ecartFacteurs = 0;
         if (plein != nullptr) {
             fg = 1 / pleins[gauche].Somme;
             fd = 1 / pleins[droite].Somme;
         } else {
-            double sgg = 0, sgd = 0, sdd = 0, sg = 0, sd = 0;
+            std::vector<double> sg(couteau.size()), sd(couteau.size());
             for (std::size_t j = 0; j < couteau.size(); ++j) {
-                const double g = lumieres[j * nf + gauche].Somme, d = lumieres[j * nf + droite].Somme;
-                sgg += g * g;
-                sgd += g * d;
-                sdd += d * d;
-                sg += g;
-                sd += d;
+                sg[j] = lumieres[j * nf + gauche].Somme;
+                sd[j] = lumieres[j * nf + droite].Somme;
             }
-            const double det = sgg * sdd - sgd * sgd;
-            const double a = (sg * sdd - sd * sgd) / det, b = (sd * sgg - sg * sgd) / det;
-            if (det > 1e-6 * sgg * sdd && a > 0 && b > 0) {
-                fg = a;
-                fd = b;
+            if (const auto f = FacteursStables(sg, sd)) {
+                fg = f->A;
+                fd = f->B;
+                // The lighting's ratio across the pair varies within it: the factors of the
+                // halves nearer and farther from the vertical diameter span it, and the ratio
+                // that weighs the window's light as a flat photograph would lies anywhere in that
+                // span (a uniform spread: its width / √12).
+                double variation = 0;
+                const auto moities = Moities(r.Fenetres[gauche], r.Fenetres[droite], r.Centre,
+                                             r.Largeur, couteau);
+                const auto pres = FacteursStables(moities[0], moities[1]);
+                const auto loin = FacteursStables(moities[2], moities[3]);
+                if (pres && loin)
+                    variation = std::fabs(std::log(pres->A / pres->B) - std::log(loin->A / loin->B));
+                ecartFacteurs = std::hypot(f->Ecart, variation / std::sqrt(12.0)) / 2;
             } else {
                 fg = 1 / static_cast<double>(r.Fenetres[gauche].Pixels.size());
                 fd = 1 / static_cast<double>(r.Fenetres[droite].Pixels.size());
@@ -238,7 +304,8 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
             }
             const ZeroEquilibre zero = TrouveZero(c.Positions, c.Differences, sigmas);
             c.Lecture = zero.Lecture;
-            c.Sigma = zero.Sigma;
+            c.Sigma = zero.Pente != 0 ? std::hypot(zero.Sigma, ecartFacteurs / zero.Pente)
+                                      : zero.Sigma;
             r.Courbes.push_back(std::move(c));
         }
     }
