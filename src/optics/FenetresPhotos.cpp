@@ -114,58 +114,68 @@ void Disque(FenetresTrouvees& r, const Composante& disque, const PhotoGrise& fon
     }
 }
 
-// The blobs in pairs: each with the one nearest its image by the symmetry that fits the set
-// best, mirrored about the vertical through the centre or turned half round it.
-std::vector<Paire> Apparie(const std::vector<Composante>& blobs, PointPixel centre) {
+// The blobs in pairs, about the centre that pairs the most of them: each blob with the one at
+// its image, mirrored about the vertical through the centre (Tarvo's mask) or turned half round
+// it (a classic one). Every two blobs alike in size propose a centre; a window dark on every
+// photograph only loses its own pair.
+std::vector<Paire> Apparie(const std::vector<Composante>& blobs, PointPixel& centre) {
     const std::size_t n = blobs.size();
-    auto meilleure = [&](bool pointe, std::vector<std::size_t>& choix) {
-        double total = 0;
-        choix.assign(n, n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const PointPixel image{2 * centre.X - blobs[i].Centre.X,
-                                   pointe ? 2 * centre.Y - blobs[i].Centre.Y : blobs[i].Centre.Y};
-            const double taille = std::sqrt(static_cast<double>(blobs[i].Pixels.size()));
-            double d = 1e300;
-            for (std::size_t j = 0; j < n; ++j) {
-                if (j == i) continue;
-                const double a = static_cast<double>(blobs[i].Pixels.size());
-                const double b = static_cast<double>(blobs[j].Pixels.size());
-                if (std::min(a, b) < 0.6 * std::max(a, b)) continue;
-                const double e = Distance(image, blobs[j].Centre) / taille;
-                if (e < d) {
-                    d = e;
-                    choix[i] = j;
-                }
-            }
-            total += std::min(d, 1.0);
-        }
-        return total;
+    auto aire = [&](std::size_t i) { return static_cast<double>(blobs[i].Pixels.size()); };
+    auto image = [&](std::size_t i, const PointPixel& c, bool pointe) {
+        return PointPixel{2 * c.X - blobs[i].Centre.X,
+                          pointe ? 2 * c.Y - blobs[i].Centre.Y : blobs[i].Centre.Y};
     };
-    std::vector<std::size_t> miroir, pointe;
-    const bool parPointe = meilleure(true, pointe) < meilleure(false, miroir);
-    const std::vector<std::size_t>& choix = parPointe ? pointe : miroir;
-    std::vector<Paire> paires;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = choix[i];
-        if (j >= n || choix[j] != i || j < i) continue;
-        const PointPixel image{2 * centre.X - blobs[i].Centre.X,
-                               parPointe ? 2 * centre.Y - blobs[i].Centre.Y : blobs[i].Centre.Y};
-        if (Distance(image, blobs[j].Centre) >
-            0.5 * std::sqrt(static_cast<double>(blobs[i].Pixels.size())))
-            continue;
-        Paire p;
-        p.Gauche = blobs[i].Centre.X < blobs[j].Centre.X ? i : j;
-        p.Droite = p.Gauche == i ? j : i;
-        paires.push_back(p);
-    }
-    return paires;
+    auto partenaire = [&](std::size_t i, const PointPixel& c, bool pointe) {
+        std::size_t meilleur = n;
+        double ecart = 0.5 * std::sqrt(aire(i));
+        for (std::size_t j = 0; j < n; ++j) {
+            if (j == i || std::min(aire(i), aire(j)) < 0.6 * std::max(aire(i), aire(j))) continue;
+            const double e = Distance(image(i, c, pointe), blobs[j].Centre);
+            if (e < ecart) {
+                ecart = e;
+                meilleur = j;
+            }
+        }
+        return meilleur;
+    };
+    auto paires = [&](const PointPixel& c, bool pointe) {
+        std::vector<Paire> ps;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = partenaire(i, c, pointe);
+            if (j >= n || j < i || partenaire(j, c, pointe) != i) continue;
+            Paire p;
+            p.Gauche = blobs[i].Centre.X < blobs[j].Centre.X ? i : j;
+            p.Droite = p.Gauche == i ? j : i;
+            ps.push_back(p);
+        }
+        return ps;
+    };
+    std::vector<Paire> retenues;
+    for (const bool pointe : {false, true})
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const PointPixel c{(blobs[i].Centre.X + blobs[j].Centre.X) / 2,
+                                   pointe ? (blobs[i].Centre.Y + blobs[j].Centre.Y) / 2 : centre.Y};
+                if (partenaire(i, c, pointe) != j) continue;
+                std::vector<Paire> ps = paires(c, pointe);
+                if (ps.size() <= retenues.size()) continue;
+                // The centre that the pairs found agree on.
+                PointPixel moyen{0, 0};
+                for (const Paire& p : ps) {
+                    moyen.X += (blobs[p.Gauche].Centre.X + blobs[p.Droite].Centre.X) / 2;
+                    moyen.Y += (blobs[p.Gauche].Centre.Y + blobs[p.Droite].Centre.Y) / 2;
+                }
+                const auto k = static_cast<double>(ps.size());
+                centre = {moyen.X / k, pointe ? moyen.Y / k : centre.Y};
+                retenues = std::move(ps);
+            }
+    return retenues;
 }
 
 // Through a mask: pairs, centre, scale, zones.
 void Masque(FenetresTrouvees& r, const std::vector<Composante>& blobs, const PhotoGrise& fond,
             const GeometrieMasque& masque, Systeme* systeme) {
-    // First centre: the lit pixels' centroid (the mask is symmetric about its vertical
-    // diameter), then the pairs' midpoints.
+    // The lit pixels' centroid: the height to start from.
     PointPixel centre;
     double aire = 0;
     for (const Composante& c : blobs) {
@@ -176,13 +186,6 @@ void Masque(FenetresTrouvees& r, const std::vector<Composante>& blobs, const Pho
     }
     centre = {centre.X / aire, centre.Y / aire};
     std::vector<Paire> paires = Apparie(blobs, centre);
-    if (!paires.empty()) {
-        double x = 0;
-        for (const Paire& p : paires)
-            x += (blobs[p.Gauche].Centre.X + blobs[p.Droite].Centre.X) / 2;
-        centre.X = x / static_cast<double>(paires.size());
-        paires = Apparie(blobs, centre);
-    }
     if (paires.empty()) {
         r.Erreur = TexteEnLangue(systeme, TARVO_NOOP("Pages", "aucune paire de fenêtres "
                                                               "symétriques n'apparaît sur les "
