@@ -84,7 +84,8 @@ std::optional<double> Racine(const std::vector<double>& c, double umin, double u
 
 } // namespace
 
-ZeroEquilibre TrouveZero(const std::vector<double>& positions, const std::vector<double>& differences,
+ZeroEquilibre TrouveZero(const std::vector<double>& positions,
+                         const std::vector<double>& differences,
                          const std::vector<double>& sigmas) {
     ZeroEquilibre zero;
     const std::size_t n = positions.size();
@@ -140,8 +141,8 @@ ZeroEquilibre TrouveZero(const std::vector<double>& positions, const std::vector
         variance = facteur * std::max(vp, 0.0) / (pente * pente);
         if (degre >= 2) {
             const Ajustement b = Ajuste(u, d, poids, degre - 1);
-            const std::optional<double> r = b.Valide ? Racine(b.Coefficients, u.front(), u.back())
-                                                     : std::nullopt;
+            const std::optional<double> r =
+                b.Valide ? Racine(b.Coefficients, u.front(), u.back()) : std::nullopt;
             variance += r ? std::pow(*r - u0, 2) : 1.0 / 12;
         } else if (m == 2) {
             variance += 1.0 / 12;

@@ -20,7 +20,7 @@ struct ZeroEquilibre {
     double Sigma = 0;
     double Pente = 0; // d(difference)/d(position) at the null
 };
-ZeroEquilibre TrouveZero(const std::vector<double>& positions, const std::vector<double>& differences,
-                         const std::vector<double>& sigmas);
+ZeroEquilibre TrouveZero(const std::vector<double>& positions,
+                         const std::vector<double>& differences, const std::vector<double>& sigmas);
 
 } // namespace tarvo

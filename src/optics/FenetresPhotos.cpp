@@ -33,8 +33,9 @@ std::vector<PointPixel> BordUtile(const Composante& c, int largeur, int hauteur)
 
 // The points of each group within `tolerance` of the group's farthest from `centre`: its outer
 // arc.
-std::vector<std::vector<PointPixel>> ArcsExterieurs(const std::vector<std::vector<PointPixel>>& bords,
-                                                    const PointPixel& centre, double tolerance) {
+std::vector<std::vector<PointPixel>>
+ArcsExterieurs(const std::vector<std::vector<PointPixel>>& bords, const PointPixel& centre,
+               double tolerance) {
     std::vector<std::vector<PointPixel>> arcs;
     for (const auto& bord : bords) {
         double loin = 0;
@@ -268,7 +269,8 @@ void Masque(FenetresTrouvees& r, const std::vector<Composante>& blobs, const Pho
             double somme = 0;
             for (const Paire& q : paires)
                 if (q.Zone != 0)
-                    somme += std::fabs(q.Rayon / s - exterieurs[static_cast<std::size_t>(q.Zone - 1)]);
+                    somme +=
+                        std::fabs(q.Rayon / s - exterieurs[static_cast<std::size_t>(q.Zone - 1)]);
             if (n > apparies || (n == apparies && somme < residu)) {
                 apparies = n;
                 residu = somme;
@@ -295,9 +297,10 @@ void Masque(FenetresTrouvees& r, const std::vector<Composante>& blobs, const Pho
     for (const Paire& p : paires) {
         pris[p.Gauche] = pris[p.Droite] = true;
         if (p.Zone == 0) {
-            Avertit(r, systeme,
-                    TARVO_NOOP("Pages", "une fenêtre à %1 px du centre ne correspond à aucune zone"),
-                    p.Rayon);
+            Avertit(
+                r, systeme,
+                TARVO_NOOP("Pages", "une fenêtre à %1 px du centre ne correspond à aucune zone"),
+                p.Rayon);
             continue;
         }
         for (const std::size_t i : {p.Gauche, p.Droite}) {
@@ -312,12 +315,14 @@ void Masque(FenetresTrouvees& r, const std::vector<Composante>& blobs, const Pho
     }
     for (std::size_t i = 0; i < blobs.size(); ++i)
         if (!pris[i])
-            Avertit(r, systeme,
-                    TARVO_NOOP("Pages", "une fenêtre à %1 px du centre ne correspond à aucune zone"),
-                    Distance(blobs[i].Centre, centre));
-    std::sort(r.Fenetres.begin(), r.Fenetres.end(), [](const FenetrePhoto& a, const FenetrePhoto& b) {
-        return a.Zone < b.Zone || (a.Zone == b.Zone && a.Cote < b.Cote);
-    });
+            Avertit(
+                r, systeme,
+                TARVO_NOOP("Pages", "une fenêtre à %1 px du centre ne correspond à aucune zone"),
+                Distance(blobs[i].Centre, centre));
+    std::sort(r.Fenetres.begin(), r.Fenetres.end(),
+              [](const FenetrePhoto& a, const FenetrePhoto& b) {
+                  return a.Zone < b.Zone || (a.Zone == b.Zone && a.Cote < b.Cote);
+              });
 }
 
 } // namespace
@@ -340,9 +345,10 @@ FenetresTrouvees TrouveFenetres(const PhotoGrise& fond, const GeometrieMasque& m
                                                               "n'apparaît sur les photos"));
         return r;
     }
-    const auto grand = std::max_element(blobs.begin(), blobs.end(), [](const auto& a, const auto& b) {
-        return a.Pixels.size() < b.Pixels.size();
-    });
+    const auto grand =
+        std::max_element(blobs.begin(), blobs.end(), [](const auto& a, const auto& b) {
+            return a.Pixels.size() < b.Pixels.size();
+        });
     // One round blob holding nearly all the light: the bare mirror.
     const double largeur = grand->Xmax - grand->Xmin + 1, hauteur = grand->Ymax - grand->Ymin + 1;
     const double remplissage =

@@ -13,7 +13,8 @@ std::array<float, 256> CalculeTable() {
     std::array<float, 256> table{};
     for (std::size_t v = 0; v < table.size(); ++v) {
         const double c = static_cast<double>(v) / 255;
-        table[v] = static_cast<float>(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        table[v] =
+            static_cast<float>(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
     }
     return table;
 }
@@ -114,7 +115,8 @@ std::vector<PointPixel> Bord(const Composante& c, int largeur, int hauteur) {
         const std::int64_t x = p % L, y = p / L;
         const bool interieur = x > 0 && x + 1 < L && y > 0 && y + 1 < hauteur && dedans(p - 1) &&
                                dedans(p + 1) && dedans(p - L) && dedans(p + L);
-        if (!interieur) bord.push_back({static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5});
+        if (!interieur)
+            bord.push_back({static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5});
     }
     return bord;
 }
@@ -207,9 +209,11 @@ std::vector<std::uint32_t> Remplit(const std::vector<PointPixel>& polygone, int 
         for (std::size_t k = 0; k + 1 < croisements.size(); k += 2) {
             // Centres i + ½ within [a, b).
             const int i0 = std::max(0, static_cast<int>(std::ceil(croisements[k] - 0.5)));
-            const int i1 = std::min(largeur - 1, static_cast<int>(std::ceil(croisements[k + 1] - 0.5)) - 1);
+            const int i1 =
+                std::min(largeur - 1, static_cast<int>(std::ceil(croisements[k + 1] - 0.5)) - 1);
             for (int i = i0; i <= i1; ++i)
-                pixels.push_back(static_cast<std::uint32_t>(j) * static_cast<std::uint32_t>(largeur) +
+                pixels.push_back(static_cast<std::uint32_t>(j) *
+                                     static_cast<std::uint32_t>(largeur) +
                                  static_cast<std::uint32_t>(i));
         }
     }
@@ -227,7 +231,8 @@ std::vector<std::uint32_t> Dilate(const std::vector<std::uint32_t>& pixels, int 
             for (int dx = -1; dx <= 1; ++dx) {
                 const int u = x + dx, v = y + dy;
                 if (u >= 0 && u < largeur && v >= 0 && v < hauteur)
-                    resultat.push_back(static_cast<std::uint32_t>(v) * static_cast<std::uint32_t>(largeur) +
+                    resultat.push_back(static_cast<std::uint32_t>(v) *
+                                           static_cast<std::uint32_t>(largeur) +
                                        static_cast<std::uint32_t>(u));
             }
     }

@@ -82,7 +82,8 @@ struct Facteurs {
     double A = 1, B = 1, Ecart = 0;
 };
 
-std::optional<Facteurs> FacteursStables(const std::vector<double>& g, const std::vector<double>& d) {
+std::optional<Facteurs> FacteursStables(const std::vector<double>& g,
+                                        const std::vector<double>& d) {
     double sgg = 0, sgd = 0, sdd = 0, sg = 0, sd = 0;
     for (std::size_t j = 0; j < g.size(); ++j) {
         sgg += g[j] * g[j];
@@ -102,7 +103,8 @@ std::optional<Facteurs> FacteursStables(const std::vector<double>& g, const std:
         residus += std::pow(f.A * g[j] + f.B * d[j] - 1, 2);
     const double s2 = residus / static_cast<double>(g.size() - 2);
     const double vaa = s2 * sdd / det, vbb = s2 * sgg / det, vab = -s2 * sgd / det;
-    f.Ecart = std::sqrt(std::max(vaa / (f.A * f.A) + vbb / (f.B * f.B) - 2 * vab / (f.A * f.B), 0.0));
+    f.Ecart =
+        std::sqrt(std::max(vaa / (f.A * f.A) + vbb / (f.B * f.B) - 2 * vab / (f.A * f.B), 0.0));
     return f;
 }
 
@@ -118,8 +120,9 @@ std::array<std::vector<double>, 4> Moities(const FenetrePhoto& gauche, const Fen
         const auto& pixels = fenetres[c]->Pixels;
         std::vector<double> ecart(pixels.size());
         for (std::size_t k = 0; k < pixels.size(); ++k)
-            ecart[k] = std::fabs(static_cast<double>(pixels[k] % static_cast<std::uint32_t>(largeur)) +
-                                 0.5 - centre.X);
+            ecart[k] =
+                std::fabs(static_cast<double>(pixels[k] % static_cast<std::uint32_t>(largeur)) +
+                          0.5 - centre.X);
         std::vector<double> tri = ecart;
         std::nth_element(tri.begin(), tri.begin() + static_cast<std::ptrdiff_t>(tri.size() / 2),
                          tri.end());
@@ -164,9 +167,10 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
                                   {p.Description.Image, motif}));
         if (!p.Description.Position) {
             if (plein != nullptr)
-                return Echec(Remplace(texte(TARVO_NOOP("Pages", "les images « %1 » et « %2 » sont "
-                                                                "toutes deux la photo plein champ")),
-                                      {plein->Description.Image, p.Description.Image}));
+                return Echec(
+                    Remplace(texte(TARVO_NOOP("Pages", "les images « %1 » et « %2 » sont "
+                                                       "toutes deux la photo plein champ")),
+                             {plein->Description.Image, p.Description.Image}));
             plein = &p;
         } else if (std::isfinite(*p.Description.Position)) {
             couteau.push_back(&p);
@@ -177,15 +181,17 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
     const PhotoGrise& premiere = couteau.front()->Image;
     for (const PhotoEntree& p : photos)
         if (p.Image.Largeur != premiere.Largeur || p.Image.Hauteur != premiere.Hauteur)
-            return Echec(Remplace(texte(TARVO_NOOP("Pages", "les images « %1 » (%2 pixels) et « %3 » "
-                                                            "(%4 pixels) n'ont pas la même taille")),
-                                  {couteau.front()->Description.Image, Taille(premiere),
-                                   p.Description.Image, Taille(p.Image)}));
-    std::stable_sort(couteau.begin(), couteau.end(), [](const PhotoEntree* a, const PhotoEntree* b) {
-        return a->Description.Passage < b->Description.Passage ||
-               (a->Description.Passage == b->Description.Passage &&
-                *a->Description.Position < *b->Description.Position);
-    });
+            return Echec(
+                Remplace(texte(TARVO_NOOP("Pages", "les images « %1 » (%2 pixels) et « %3 » "
+                                                   "(%4 pixels) n'ont pas la même taille")),
+                         {couteau.front()->Description.Image, Taille(premiere), p.Description.Image,
+                          Taille(p.Image)}));
+    std::stable_sort(couteau.begin(), couteau.end(),
+                     [](const PhotoEntree* a, const PhotoEntree* b) {
+                         return a->Description.Passage < b->Description.Passage ||
+                                (a->Description.Passage == b->Description.Passage &&
+                                 *a->Description.Position < *b->Description.Position);
+                     });
     for (std::size_t k = 0; k + 1 < couteau.size(); ++k) {
         const LignePositions& a = couteau[k]->Description;
         const LignePositions& b = couteau[k + 1]->Description;
@@ -195,8 +201,8 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
                                   {a.Image, b.Image, Millimetres(*a.Position, separateur),
                                    std::to_string(a.Passage)}));
     }
-    const ResultatMasque masque = systeme != nullptr ? CalculeMasque(serie, *systeme)
-                                                     : CalculeMasque(serie);
+    const ResultatMasque masque =
+        systeme != nullptr ? CalculeMasque(serie, *systeme) : CalculeMasque(serie);
     if (!masque.Masque) return Echec(masque.Motif);
 
     // The picture to find the windows on.
@@ -244,9 +250,9 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
         for (std::size_t w = 0; w < nf; ++w)
             if (r.Fenetres[w].Zone == z) (r.Fenetres[w].Cote < 0 ? gauche : droite) = w;
         if (gauche == nf || droite == nf) {
-            r.Avertissements.push_back(Remplace(
-                texte(TARVO_NOOP("Pages", "la zone %1 n'a pas de fenêtre sur les photos")),
-                {std::to_string(z)}));
+            r.Avertissements.push_back(
+                Remplace(texte(TARVO_NOOP("Pages", "la zone %1 n'a pas de fenêtre sur les photos")),
+                         {std::to_string(z)}));
             continue;
         }
         // Each window's light relative to its light with the knife withdrawn: the flat
@@ -270,12 +276,13 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
                 // that weighs the window's light as a flat photograph would lies anywhere in that
                 // span (a uniform spread: its width / √12).
                 double variation = 0;
-                const auto moities = Moities(r.Fenetres[gauche], r.Fenetres[droite], r.Centre,
-                                             r.Largeur, couteau);
+                const auto moities =
+                    Moities(r.Fenetres[gauche], r.Fenetres[droite], r.Centre, r.Largeur, couteau);
                 const auto pres = FacteursStables(moities[0], moities[1]);
                 const auto loin = FacteursStables(moities[2], moities[3]);
                 if (pres && loin)
-                    variation = std::fabs(std::log(pres->A / pres->B) - std::log(loin->A / loin->B));
+                    variation =
+                        std::fabs(std::log(pres->A / pres->B) - std::log(loin->A / loin->B));
                 ecartFacteurs = std::hypot(f->Ecart, variation / std::sqrt(12.0)) / 2;
             } else {
                 fg = 1 / static_cast<double>(r.Fenetres[gauche].Pixels.size());
@@ -304,8 +311,8 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
             }
             const ZeroEquilibre zero = TrouveZero(c.Positions, c.Differences, sigmas);
             c.Lecture = zero.Lecture;
-            c.Sigma = zero.Pente != 0 ? std::hypot(zero.Sigma, ecartFacteurs / zero.Pente)
-                                      : zero.Sigma;
+            c.Sigma =
+                zero.Pente != 0 ? std::hypot(zero.Sigma, ecartFacteurs / zero.Pente) : zero.Sigma;
             r.Courbes.push_back(std::move(c));
         }
     }
@@ -338,10 +345,9 @@ ResultatPhotos ReleveLectures(const std::vector<PhotoEntree>& photos, const Docu
             }
             const double pente = sens != 0 ? sens : (fin < debut) == (somme > 0) ? -1 : 1;
             const bool auDela = (somme > 0) == (pente < 0);
-            r.Avertissements.push_back(Remplace(texte(auDela ? modeleAuDela : modeleEnDeca),
-                                                {std::to_string(z),
-                                                 Millimetres(auDela ? haut : bas, separateur),
-                                                 passage}));
+            r.Avertissements.push_back(Remplace(
+                texte(auDela ? modeleAuDela : modeleEnDeca),
+                {std::to_string(z), Millimetres(auDela ? haut : bas, separateur), passage}));
         };
         if (sans.size() == courbes) {
             conseil(sans,

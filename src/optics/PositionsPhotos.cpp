@@ -57,8 +57,9 @@ ResultatPositions LitPositions(std::string_view texte, Systeme* systeme) {
     ResultatPositions r;
     auto faute = [&](int ligne, const std::string& motif) {
         r.Lignes.clear();
-        r.Erreur = Remplace(TexteEnLangue(systeme, TARVO_NOOP("Pages", "positions.csv, ligne %1 : %2")),
-                            {std::to_string(ligne), motif});
+        r.Erreur =
+            Remplace(TexteEnLangue(systeme, TARVO_NOOP("Pages", "positions.csv, ligne %1 : %2")),
+                     {std::to_string(ligne), motif});
         return r;
     };
     auto texteDe = [&](const char* modele) { return TexteEnLangue(systeme, modele); };
@@ -88,7 +89,8 @@ ResultatPositions LitPositions(std::string_view texte, Systeme* systeme) {
             entete = true;
             if (!EstPlein(position) && !Position(position)) continue;
         }
-        if (image.empty()) return faute(numero, texteDe(TARVO_NOOP("Pages", "il manque le nom de l'image")));
+        if (image.empty())
+            return faute(numero, texteDe(TARVO_NOOP("Pages", "il manque le nom de l'image")));
         LignePositions l;
         l.Image = std::string(image);
         l.Ligne = numero;
@@ -113,7 +115,8 @@ ResultatPositions LitPositions(std::string_view texte, Systeme* systeme) {
             const std::string_view p = champs[2];
             const auto [fin2, err] = std::from_chars(p.data(), p.data() + p.size(), passage);
             if (err != std::errc() || fin2 != p.data() + p.size() || passage < 1 || passage > 10)
-                return faute(numero, texteDe(TARVO_NOOP("Pages", "le passage doit aller de 1 à 10")));
+                return faute(numero,
+                             texteDe(TARVO_NOOP("Pages", "le passage doit aller de 1 à 10")));
             l.Passage = passage;
         }
         r.Lignes.push_back(std::move(l));

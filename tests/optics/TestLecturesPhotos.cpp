@@ -141,7 +141,9 @@ TEST(LecturesPhotos, FautesDesPhotos) {
     const std::pair<Retouche, const char*> cas[] = {
         {[](auto& p) { p[3].Image = PhotoGrise{}, p[3].Erreur = "format inconnu"; },
          "l'image « photo_1_4.jpg » est illisible : format inconnu"},
-        {[](auto& p) { p[5].Image = PhotoGrise{100, 50, std::vector<std::uint8_t>(5000)}; },
+        {[](auto& p) {
+             p[5].Image = PhotoGrise{100, 50, std::vector<std::uint8_t>(5000)};
+         },
          "les images « photo_1_1.jpg » (230 × 220 pixels) et « photo_1_6.jpg » (100 × 50 pixels) "
          "n'ont pas la même taille"},
         {[](auto& p) {

@@ -47,8 +47,8 @@ SimulationCouteau::SimulationCouteau(const Document& serie, ReglagesCouteau regl
     if (!resultat.Masque) return;
     const GeometrieMasque& m = *resultat.Masque;
     zones_ = static_cast<int>(m.Fenetres.size() / 2);
-    const auto n = static_cast<std::size_t>(reglages_.Largeur) *
-                   static_cast<std::size_t>(reglages_.Hauteur);
+    const auto n =
+        static_cast<std::size_t>(reglages_.Largeur) * static_cast<std::size_t>(reglages_.Hauteur);
     rayon_.assign(n, -1);
     cote_.assign(n, 0);
     eclairage_.assign(n, 0);
@@ -57,17 +57,17 @@ SimulationCouteau::SimulationCouteau(const Document& serie, ReglagesCouteau regl
     const double ca = std::cos(reglages_.AngleEclairage), sa = std::sin(reglages_.AngleEclairage);
     for (int j = 0; j < reglages_.Hauteur; ++j)
         for (int i = 0; i < reglages_.Largeur; ++i) {
-            const std::size_t p = static_cast<std::size_t>(j) *
-                                      static_cast<std::size_t>(reglages_.Largeur) +
-                                  static_cast<std::size_t>(i);
+            const std::size_t p =
+                static_cast<std::size_t>(j) * static_cast<std::size_t>(reglages_.Largeur) +
+                static_cast<std::size_t>(i);
             const double x = (i + 0.5 - reglages_.Centre.X) / s;
             const double y = (reglages_.Centre.Y - (j + 0.5)) / s;
             const double rho = std::hypot(x, y);
             if (rho > m.RayonMiroir || rho < m.RayonTrou) continue;
             rayon_[p] = static_cast<float>(rho);
             cote_[p] = x < 0 ? -1 : 1;
-            eclairage_[p] = static_cast<float>(
-                1 + reglages_.Eclairage / 2 * (x * ca + y * sa) / m.RayonMiroir);
+            eclairage_[p] =
+                static_cast<float>(1 + reglages_.Eclairage / 2 * (x * ca + y * sa) / m.RayonMiroir);
             // The printed mask's window, by its definition: between the zone's circles, beyond
             // the vertical bridge, in the zone's band above (odd) or below (even) the diameter.
             for (int z = 1; z <= zones_; ++z) {
@@ -95,14 +95,16 @@ PhotoGrise SimulationCouteau::Rend(const std::vector<float>& lumiere, std::uint6
     constexpr int Pas = 4096;
     std::vector<float> table(Pas + 2);
     for (int k = 0; k <= Pas + 1; ++k)
-        table[static_cast<std::size_t>(k)] = static_cast<float>(255 * Srgb(static_cast<double>(k) / Pas));
+        table[static_cast<std::size_t>(k)] =
+            static_cast<float>(255 * Srgb(static_cast<double>(k) / Pas));
     Gauss bruit(graine);
     const int q = std::max(1, reglages_.Quantification);
     for (std::size_t p = 0; p < lumiere.size(); ++p) {
         const double v = std::clamp(static_cast<double>(lumiere[p]), 0.0, 1.0) * Pas;
         const auto k = static_cast<std::size_t>(v);
         const double f = v - static_cast<double>(k);
-        const double niveau = table[k] + f * (table[k + 1] - table[k]) + reglages_.Bruit * bruit.Tire();
+        const double niveau =
+            table[k] + f * (table[k + 1] - table[k]) + reglages_.Bruit * bruit.Tire();
         const long arrondi = std::lround(niveau / q) * q;
         photo.Gris[p] = static_cast<std::uint8_t>(std::clamp(arrondi, 0L, 255L));
     }
@@ -147,8 +149,8 @@ double SimulationCouteau::Verite(int zone) const {
         double part[2] = {0, 0};
         for (int c = 0; c < 2; ++c)
             for (const Point& pt : cotes[c])
-                part[c] += pt.Lumiere * std::clamp(0.5 + (2 * c - 1) * pt.Rho * (k - pt.X) / echelle,
-                                                   0.0, 1.0);
+                part[c] += pt.Lumiere *
+                           std::clamp(0.5 + (2 * c - 1) * pt.Rho * (k - pt.X) / echelle, 0.0, 1.0);
         return part[0] / total[0] - part[1] / total[1];
     };
     double bas = X(0) - 100, haut = X(0) + 100;

@@ -30,7 +30,7 @@ struct ReglagesCouteau {
     int Quantification = 1;  // the file keeps multiples of this grey level (JPEG's loss, roughly)
     double RayonCourbure = 2400;
     double X0 = 10;
-    double Source = 0.02; // w, mm
+    double Source = 0.02;                  // w, mm
     std::function<double(double)> Lecture; // X(ρ); none: X0 + ρ²/R
 };
 
