@@ -50,7 +50,7 @@ Lumiere Mesure(const PhotoGrise& image, const std::vector<std::uint32_t>& pixels
     double somme = 0;
     for (std::size_t k = 0; k < pixels.size(); ++k) {
         const std::uint32_t p = pixels[k];
-        const std::uint32_t q = p + largeur < taille ? p + largeur : p - largeur;
+        const std::uint32_t q = p + largeur < taille ? p + largeur : p >= largeur ? p - largeur : p;
         const float v = lineaire[gris[p]];
         somme += v;
         ecarts[k] = std::fabs(v - lineaire[gris[q]]);

@@ -157,6 +157,11 @@ TEST(LecturesPhotos, FautesDesPhotos) {
                  std::fill(e.Image.Gris.begin(), e.Image.Gris.end(), 3);
          },
          "aucune fenêtre éclairée n'apparaît sur les photos"},
+        {[](auto& p) {
+             for (PhotoEntree& e : p)
+                 e.Image = PhotoGrise{3, 1, {255, 0, 255}};
+         },
+         "aucune fenêtre éclairée n'apparaît sur les photos"},
         {[](auto& p) { p.resize(0); }, "aucune photo n'a de position du couteau"},
     };
     for (const auto& [retouche, message] : cas) {
