@@ -3,6 +3,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Fenetre.h"
 #include "platform/Fichiers.h"
+#include "platform/Images.h"
 #include "platform/Systeme.h"
 
 namespace tarvo {
@@ -13,6 +14,8 @@ struct Services {
     Dialogues& dialogues;
     Systeme& systeme;
     Fenetre& fenetre;
+    // The image decoders, where the shell has them (the photographs' readings need them).
+    Images* images = nullptr;
 };
 
 } // namespace tarvo

@@ -49,6 +49,7 @@ FenetrePrincipale::FenetrePrincipale(const Traducteur* traducteur)
     Programme_ =
         std::make_unique<Programme>(Fichiers_, Dialogues_, Systeme_, *this, *Zone_, *Zone_, *this);
     Zone_->RelieProgramme(*Programme_);
+    Programme_->services.images = &Images_;
     Calculs_ = std::make_unique<CalculsQt>([this] { Zone_->RafraichitPage(); });
     Programme_->Incertitudes.FixeCalculs(Calculs_.get());
     Programme_->SeriesHistorique.FixeCalculs(Calculs_.get());

@@ -5,6 +5,7 @@
 #include "platform/Fenetre.h"
 #include "posix/FichiersPosix.h"
 #include "shell/DialoguesQt.h"
+#include "shell/ImagesQt.h"
 #include "shell/SystemeQt.h"
 
 #include <QMainWindow>
@@ -111,6 +112,7 @@ class FenetrePrincipale final : public QMainWindow,
     FichiersPosix Fichiers_;
     // Before the dialogs, which give their captions in its language.
     SystemeQt Systeme_;
+    ImagesQt Images_{Systeme_};
     DialoguesQt Dialogues_;
     ZonePage* Zone_;
     QToolBar* BarreOutils = nullptr;
