@@ -35,6 +35,39 @@ std::string Taille(const PhotoGrise& p) {
 // error of that sum from the pixels' noise. The noise is read on the differences between each
 // pixel and the one below it (shading and the knife's shadow vary slowly, the noise does not),
 // robustly: their median sets a bound past which a difference is an edge, not noise.
+// The noise of a window's sum read on the 8 x 8 blocks of the JPEG grid. Compression keeps the
+// slow part of the camera's noise and drops the fast part, so that the differences between
+// neighbouring pixels see too little of it, and what is left is alike over a block: the sums
+// of whole blocks, three by three down a column (a second difference, blind to a steady
+// shading), measure the noise the window's sum carries. 0 when the window has too few blocks.
+double EcartParBlocs(const PhotoGrise& image, const std::vector<std::uint32_t>& pixels) {
+    constexpr std::uint32_t Bloc = 8;
+    const std::array<float, 256>& lineaire = TableLineaire();
+    const auto largeur = static_cast<std::uint32_t>(image.Largeur);
+    const std::uint32_t colonnes = (largeur + Bloc - 1) / Bloc;
+    std::map<std::uint32_t, std::pair<double, std::uint32_t>> blocs;
+    for (const std::uint32_t p : pixels) {
+        auto& b = blocs[(p / largeur / Bloc) * colonnes + (p % largeur) / Bloc];
+        b.first += lineaire[image.Gris[p]];
+        ++b.second;
+    }
+    std::vector<double> ecarts;
+    for (const auto& [cle, b] : blocs) {
+        if (b.second != Bloc * Bloc) continue;
+        const auto deux = blocs.find(cle + colonnes), trois = blocs.find(cle + 2 * colonnes);
+        if (deux == blocs.end() || trois == blocs.end() || deux->second.second != Bloc * Bloc ||
+            trois->second.second != Bloc * Bloc)
+            continue;
+        ecarts.push_back(std::fabs(b.first - 2 * deux->second.first + trois->second.first));
+    }
+    if (ecarts.size() < 8) return 0;
+    const auto milieu = ecarts.begin() + static_cast<std::ptrdiff_t>(ecarts.size() / 2);
+    std::nth_element(ecarts.begin(), milieu, ecarts.end());
+    // A second difference of three independent sums has six times their variance.
+    const double varianceBloc = std::pow(*milieu / 0.6745, 2) / 6;
+    return std::sqrt(varianceBloc * static_cast<double>(pixels.size()) / (Bloc * Bloc));
+}
+
 struct Lumiere {
     double Somme = 0;
     double Ecart = 0;
@@ -71,7 +104,8 @@ Lumiere Mesure(const PhotoGrise& image, const std::vector<std::uint32_t>& pixels
             ++compte;
         }
     const double sigma = compte > 0 ? std::sqrt(carres / (2.0 * static_cast<double>(compte))) : 0;
-    l.Ecart = sigma * std::sqrt(static_cast<double>(pixels.size()));
+    l.Ecart = std::max(sigma * std::sqrt(static_cast<double>(pixels.size())),
+                       EcartParBlocs(image, pixels));
     return l;
 }
 
