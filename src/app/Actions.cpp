@@ -86,6 +86,20 @@ constexpr std::array<DescriptionAction, NombreActions> Descriptions{{
      TARVO_NOOP("Actions",
                 "Imprimer le masque de Couder|Le masque des zones, à découper, en vraie grandeur"),
      -1},
+    {A::PhotosDiametre1, "PhotosDiametre1",
+     TARVO_NOOP("Actions", "Lectures par &photos, diamètre 1…"), "Affichage", "", "", 3800,
+     TARVO_NOOP("Actions", "Lectures par photos, diamètre 1|Les lectures des zones tirées des "
+                           "photographies du couteau (dossier avec positions.csv)"),
+     -1},
+    {A::PhotosDiametre2, "PhotosDiametre2",
+     TARVO_NOOP("Actions", "Lectures par photos, diamètre &2…"), "Affichage", "", "", 3800,
+     TARVO_NOOP("Actions", "Lectures par photos, diamètre 2|Les lectures des zones tirées des "
+                           "photographies du couteau (dossier avec positions.csv)"),
+     -1},
+    {A::Photos, "Photos", TARVO_NOOP("Actions", "Pho&tos"), "Affichage", "", "", 3800,
+     TARVO_NOOP("Actions", "Photos|Les fenêtres trouvées, l'équilibre de chaque zone et les "
+                           "lectures des photographies"),
+     -1},
 }};
 
 using B = Bouton;
@@ -151,8 +165,11 @@ constexpr E Affichage[] = {Commande(A::EditeCaracteristiques1),
                            Commande(A::Analyse),
                            Commande(A::Historique),
                            Commande(A::Ombres),
+                           Commande(A::Photos),
                            Separateur(),
                            Commande(A::MoyenneSeries),
+                           Commande(A::PhotosDiametre1),
+                           Commande(A::PhotosDiametre2),
                            Commande(A::EnregistreMoyenne)};
 constexpr E AideMenu[] = {Commande(A::Aide), Commande(A::Apropos)};
 

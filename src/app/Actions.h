@@ -36,8 +36,11 @@ enum class Action {
     EnregistreMoyenne,
     Ombres,
     MasqueCouder,
+    PhotosDiametre1,
+    PhotosDiametre2,
+    Photos,
 };
-inline constexpr std::size_t NombreActions = static_cast<std::size_t>(Action::MasqueCouder) + 1;
+inline constexpr std::size_t NombreActions = static_cast<std::size_t>(Action::Photos) + 1;
 
 inline constexpr std::size_t Indice(Action a) {
     return static_cast<std::size_t>(a);

@@ -8,6 +8,7 @@
 #include "pages/historique/PageHistorique.h"
 #include "pages/mesures/PageMesures.h"
 #include "pages/ombres/PageOmbres.h"
+#include "pages/photos/PagePhotos.h"
 
 namespace tarvo {
 
@@ -35,6 +36,8 @@ void AffichePage(Programme& p) {
         AfficheHistorique(contexte);
     } else if (p.Etat.PageCourante == PageOmbres) {
         AfficheOmbres(contexte);
+    } else if (p.Etat.PageCourante == PagePhotos) {
+        AffichePhotos(contexte);
     }
 }
 
@@ -54,7 +57,8 @@ void InitialiseDocumentFenetre(Programme& p) {
     for (Action a : {Action::FileSave1, Action::Feuille_Travail, Action::NouvellesMesures,
                      Action::EditionDesMesures, Action::BulletinDeControle, Action::Analyse,
                      Action::Historique, Action::MoyenneSeries, Action::EnregistreMoyenne,
-                     Action::Ombres, Action::MasqueCouder})
+                     Action::Ombres, Action::MasqueCouder, Action::PhotosDiametre1,
+                     Action::PhotosDiametre2, Action::Photos})
         p.Actions.Active(a, false);
     p.Actions.Active(Action::Imprimer1, true);
     p.principale.FixeTexteNote("");

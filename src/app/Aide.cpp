@@ -36,6 +36,8 @@ std::string_view PageAide(int contexte) {
         return "historique.html";
     case 3700:
         return "ombres.html";
+    case 3800:
+        return "photos.html";
     default:
         return SommaireAide;
     }

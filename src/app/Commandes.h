@@ -81,6 +81,13 @@ void QuitteMoyenne(Programme& p);
 // The commands that keep a mean shown: those that only look at it (the pages of one series,
 // the history and its pages, print, help, the clipboard) or keep it (saving it as a series).
 bool GardeLaMoyenne(const Programme& p, Action a);
+// The readings of one diameter (1, 2) taken from photographs: a folder's positions.csv
+// chosen, its photographs reduced against the zones of the series in memory, the series of
+// their readings shown as a mean is (with the other diameter's photographs already shown).
+// The reason in a message when they give nothing.
+void PhotosExecute(Programme& p, int diametre);
+// The page of the photographs behind the series shown.
+void PagePhotosExecute(Programme& p);
 // F4 and F5, on the pages that show one series.
 void PageMoinsExecute(Programme& p);
 void PagePlusExecute(Programme& p);

@@ -107,6 +107,15 @@ void ExecuteAction(Programme& p, Action a) {
     case Action::MasqueCouder:
         MasqueCouderExecute(p);
         break;
+    case Action::PhotosDiametre1:
+        PhotosExecute(p, 1);
+        break;
+    case Action::PhotosDiametre2:
+        PhotosExecute(p, 2);
+        break;
+    case Action::Photos:
+        PagePhotosExecute(p);
+        break;
     case Action::PageMoins:
         PageMoinsExecute(p);
         break;

@@ -13,6 +13,9 @@ constexpr const char* SauvegarderAvantMoyenne = TARVO_NOOP(
 constexpr const char* SauvegarderAvantAjout =
     TARVO_NOOP("Programme", "Il faut d'abord sauvegarder le fichier pour ajouter la moyenne "
                             "comme nouvelle série.");
+constexpr const char* SauvegarderAvantPhotos =
+    TARVO_NOOP("Programme", "Il faut d'abord sauvegarder le fichier pour ajouter les lectures des "
+                            "photos comme nouvelle série.");
 constexpr const char* TitreMoyenne = TARVO_NOOP("Programme", "Tarvo - Moyenne des séries");
 constexpr const char* TexteMoyenne = TARVO_NOOP(
     "Programme", "Cochez au moins deux séries à réunir. Elles doivent avoir le même diamètre, la "
@@ -36,7 +39,12 @@ bool GardeLaMoyenne(const Programme& p, Action a) {
     case Action::MasqueCouder:
     case Action::MoyenneSeries:
     case Action::EnregistreMoyenne:
+    case Action::Photos:
         return true;
+    case Action::PhotosDiametre1:
+    case Action::PhotosDiametre2:
+        // The other diameter's photographs join those shown.
+        return p.Photos.has_value();
     case Action::PageMoins:
     case Action::PagePlus:
         // On the history they turn the table's pages, the mean's line with them.
@@ -49,7 +57,9 @@ bool GardeLaMoyenne(const Programme& p, Action a) {
 void QuitteMoyenne(Programme& p) {
     if (!p.Moyenne) return;
     p.Moyenne.reset();
+    p.Photos.reset();
     p.Pages.Moyenne = nullptr;
+    p.Pages.Photos = {};
     MetAJourActions(p.Doc, p.Actions, false);
 }
 
@@ -112,11 +122,11 @@ void EnregistreMoyenneExecute(Programme& p) {
     Document& doc = p.Doc;
     if (doc.Modifie || doc.ModifieBulletin) {
         p.services.dialogues.Message(
-            p.services.systeme.Traduit("Programme", SauvegarderAvantAjout));
+            p.services.systeme.Traduit("Programme", p.Moyenne->DesPhotos ? SauvegarderAvantPhotos
+                                                                         : SauvegarderAvantAjout));
         return;
     }
-    const MoyenneDeSeries m = p.Moyenne->Calcul;
-    const std::string commentaire = p.Moyenne->CommentaireEnregistre;
+    const MoyenneEnCours m = *p.Moyenne;
     QuitteMoyenne(p);
     // A new series as the measurement command starts one, then the mean's means in it.
     EtatProgramme& etat = p.Etat;
@@ -126,21 +136,7 @@ void EnregistreMoyenneExecute(Programme& p) {
     etat.NouvelleAjoutee = place.Ajoutee;
     etat.SerieARelire = place.SerieARelire;
     etat.NouvelleSerie = true;
-    doc.DiametreSerie = m.Serie.DiametreSerie;
-    doc.FocaleSerie = m.Serie.FocaleSerie;
-    doc.TrouCentralSerie = m.Serie.TrouCentralSerie;
-    doc.RayonCourbure = 2 * doc.FocaleSerie;
-    const int n = ZonesUtilisees(doc);
-    for (int k = 1; k <= 2; ++k) {
-        if (m.Lignes.Nombre(k) == 0) continue;
-        doc.Lectures[0][1][k] = 1;
-        for (int i = 1; i <= n; ++i)
-            doc.Lectures[i][1][k] = m.Serie.Lectures[i][LigneMoyennes][k];
-    }
-    CalculeMoyennes(doc);
-    // What the file will hold: French, whatever the language of the mean's comment shown.
-    doc.Commentaire = doc.Note = commentaire;
-    doc.Modifie = true;
+    RemplitNouvelleSerie(doc, m);
     etat.PageCourante = PageBulletin;
     MetAJourActions(doc, p.Actions);
     AffichePage(p);

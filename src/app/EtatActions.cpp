@@ -54,6 +54,9 @@ bool CommandeDisponible(Action a) {
     case Action::EnregistreMoyenne:
     case Action::Ombres:
     case Action::MasqueCouder:
+    case Action::PhotosDiametre1:
+    case Action::PhotosDiametre2:
+    case Action::Photos:
     case Action::PageMoins:
     case Action::PagePlus:
     case Action::Annuler:

@@ -20,8 +20,13 @@ constexpr const char* NouvellesASauvegarder =
 } // namespace
 
 // The hints are kept in French, as the actions' own: the window shows them all, translated.
-void MetAJourActions(const Document& doc, EtatActions& actions, bool moyenneAffichee) {
+void MetAJourActions(const Document& doc, EtatActions& actions, bool moyenneAffichee,
+                     bool photosAffichees) {
     using A = Action;
+    // Photographs are read against the zones of the series in memory.
+    actions.Active(A::PhotosDiametre1, CaracteristiquesValides(doc));
+    actions.Active(A::PhotosDiametre2, CaracteristiquesValides(doc));
+    actions.Active(A::Photos, photosAffichees);
     // A mean is made of saved series and saved as a new one: both wait for a saved file.
     const bool enregistre = !doc.Modifie && !doc.ModifieBulletin && !doc.NomFichier.empty();
     actions.Active(A::MoyenneSeries,
@@ -68,6 +73,9 @@ void MetAJourActions(const Document& doc, EtatActions& actions, bool moyenneAffi
         actions.Active(A::Ombres, lignesValidees > 0);
     }
     actions.Active(A::EditionDesMesures, doc.SerieCourante == doc.NombreSeries);
+    // The series of the photographs' readings has its report whatever the series in memory.
+    if (photosAffichees)
+        for (A a : {A::BulletinDeControle, A::Analyse, A::Ombres}) actions.Active(a, true);
 }
 
 } // namespace tarvo

@@ -32,6 +32,30 @@ std::string Origine(const std::vector<const Document*>& sources, Systeme* system
 
 } // namespace
 
+void RemplitNouvelleSerie(Document& doc, const MoyenneEnCours& moyenne) {
+    const MoyenneDeSeries& m = moyenne.Calcul;
+    doc.DiametreSerie = m.Serie.DiametreSerie;
+    doc.FocaleSerie = m.Serie.FocaleSerie;
+    doc.TrouCentralSerie = m.Serie.TrouCentralSerie;
+    doc.RayonCourbure = 2 * doc.FocaleSerie;
+    const int n = ZonesUtilisees(doc);
+    for (int k = 1; moyenne.DesPhotos && k <= 2; ++k)
+        for (std::size_t l = 1; l <= LignesMesure; ++l)
+            for (int i = 0; i <= n; ++i)
+                doc.Lectures[static_cast<std::size_t>(i)][l][static_cast<std::size_t>(k)] =
+                    m.Serie.Lectures[static_cast<std::size_t>(i)][l][static_cast<std::size_t>(k)];
+    for (int k = 1; !moyenne.DesPhotos && k <= 2; ++k) {
+        if (m.Lignes.Nombre(k) == 0) continue;
+        doc.Lectures[0][1][k] = 1;
+        for (int i = 1; i <= n; ++i)
+            doc.Lectures[i][1][k] = m.Serie.Lectures[i][LigneMoyennes][k];
+    }
+    CalculeMoyennes(doc);
+    // What the file will hold: French, whatever the language of the comment shown.
+    doc.Commentaire = doc.Note = moyenne.CommentaireEnregistre;
+    doc.Modifie = true;
+}
+
 std::vector<Document> SeriesDuFichier(Fichiers& fichiers, const std::string& nom) {
     std::vector<Document> series;
     if (const auto contenu = fichiers.Lit(nom))

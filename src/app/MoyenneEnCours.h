@@ -21,7 +21,15 @@ struct MoyenneEnCours {
     MoyenneDeSeries Calcul;
     MoyenneAffichee Affichage;
     std::string CommentaireEnregistre;
+    // The series of photographs' readings (app/PhotosEnCours.h): saved line by line, not as
+    // means.
+    bool DesPhotos = false;
 };
+
+// The new series just started in `doc` filled with the series shown: the mean's means as one
+// line, or the photographs' readings a line a passage; its comment the French one; the
+// document modified.
+void RemplitNouvelleSerie(Document& doc, const MoyenneEnCours& m);
 
 // Every series of the document's file as the reader leaves it, in order (empty when the
 // file cannot be read).

@@ -5,6 +5,7 @@
 #include "app/HistoriqueSeries.h"
 #include "app/IncertitudesDeFond.h"
 #include "app/MoyenneEnCours.h"
+#include "app/PhotosEnCours.h"
 #include "app/Vue.h"
 #include "document/Document.h"
 #include "document/Historique.h"
@@ -83,6 +84,11 @@ class Programme {
     // The document the pages of one series draw: the mean when one is shown there.
     Document& DocumentAffiche() {
         Pages.Moyenne = Moyenne ? &Moyenne->Affichage : nullptr;
+        for (std::size_t k = 1; k <= 2; ++k) {
+            const auto* d = Photos ? &Photos->Diametres[k] : nullptr;
+            Pages.Photos[k] = d && *d ? EtatPages::PhotosDiametre{&(*d)->Resultat, (*d)->Dossier}
+                                      : EtatPages::PhotosDiametre{};
+        }
         const bool surMoyenne = Moyenne && PageDeSerie(Etat.PageCourante);
         return surMoyenne ? Moyenne->Calcul.Serie : Doc;
     }
@@ -117,6 +123,8 @@ class Programme {
     // The analysis page's bootstrap; the page is drawn again when it arrives.
     IncertitudesDeFond Incertitudes{[this] { IncertitudesPretes(); }};
     std::optional<MoyenneEnCours> Moyenne;
+    // The photographs behind `Moyenne` when it is the series of their readings.
+    std::optional<PhotosEnCours> Photos;
 
   private:
     void IncertitudesPretes();

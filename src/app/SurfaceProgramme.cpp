@@ -37,7 +37,7 @@ void SurfaceProgramme::FixeConseilImprimer(const std::string& conseil) {
 void SurfaceProgramme::MetAJourActions() {
     if (Programme_)
         tarvo::MetAJourActions(Programme_->Doc, Programme_->Actions,
-                               Programme_->Moyenne.has_value());
+                               Programme_->Moyenne.has_value(), Programme_->Photos.has_value());
 }
 
 void SurfaceProgramme::MetAJourVue() {

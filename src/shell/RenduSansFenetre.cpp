@@ -15,6 +15,8 @@
 #include "pages/masque/PageMasque.h"
 #include "pages/mesures/PageMesures.h"
 #include "pages/ombres/PageOmbres.h"
+#include "pages/photos/PagePhotos.h"
+#include "app/PhotosEnCours.h"
 #include "platform/Systeme.h"
 #include "platform/Traduction.h"
 #include "posix/FichiersPosix.h"
@@ -355,7 +357,7 @@ class SurfaceSansFenetre final : public Surface {
 
 ResultatRendu Rend(Document& reel, Systeme& systeme, const std::string& page, FormatRendu format,
                    const std::string& sortie, MoyenneEnCours* moyenne,
-                   const EtatPages::ReglagesOmbres& ombres) {
+                   const EtatPages::ReglagesOmbres& ombres, const PhotosEnCours* photos) {
     SurfaceSansFenetre surface(systeme);
     MiseEnPage miseEnPage;
     CadresPage cadres;
@@ -367,6 +369,8 @@ ResultatRendu Rend(Document& reel, Systeme& systeme, const std::string& page, Fo
     HistoriqueSeries historique(fichiers);
     etat.Historique = &historique;
     if (moyenne) etat.Moyenne = &moyenne->Affichage;
+    for (std::size_t k = 1; photos && k <= 2; ++k)
+        if (const auto& d = photos->Diametres[k]) etat.Photos[k] = {&d->Resultat, d->Dossier};
     Document& doc = moyenne && PageDeSerie(page) ? moyenne->Calcul.Serie : reel;
     ContextePage contexte{doc, surface, systeme, miseEnPage, cadres, modeImpression, etat, saisie};
     // A document just opened is not modified: its older series can be browsed.
@@ -384,6 +388,7 @@ ResultatRendu Rend(Document& reel, Systeme& systeme, const std::string& page, Fo
     if (page == PageAnalyse) AfficheAnalyse(contexte);
     if (page == PageHistorique) AfficheHistorique(contexte);
     if (page == PageOmbres) AfficheOmbres(contexte);
+    if (page == PagePhotos) AffichePhotos(contexte);
     if (page == PageMasque) {
         if (const auto refus = ImprimeMasqueDuDocument(contexte)) return {false, *refus};
     }
@@ -420,7 +425,8 @@ ResultatRendu Rend(Document& reel, Systeme& systeme, const std::string& page, Fo
 ResultatRendu RendPageSansFenetre(Document& doc, Systeme& systeme, std::string_view page,
                                   FormatRendu format, const std::string& sortie,
                                   MoyenneEnCours* moyenne,
-                                  const EtatPages::ReglagesOmbres& ombres) {
+                                  const EtatPages::ReglagesOmbres& ombres,
+                                  const PhotosEnCours* photos) {
     const std::optional<std::string> identifiant = IdentifiantPage(page);
     if (!identifiant)
         return {false, Remplace(systeme.Traduit(
@@ -432,12 +438,12 @@ ResultatRendu RendPageSansFenetre(Document& doc, Systeme& systeme, std::string_v
     if (*identifiant == PageMasque && format != FormatRendu::Pdf)
         return {false, systeme.Traduit("Fenetre", "Le masque de Couder ne se dessine qu'en PDF "
                                                   "(--pdf), à taille réelle.")};
-    if (moyenne && !PageDeSerie(*identifiant) && *identifiant != PageHistorique)
+    if (moyenne && !photos && !PageDeSerie(*identifiant) && *identifiant != PageHistorique)
         return {false, systeme.Traduit("Fenetre", "Une moyenne de séries ne se montre que sur les "
                                                   "pages bulletin, analyse et historique.")};
 
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-        return Rend(doc, systeme, *identifiant, format, sortie, moyenne, ombres);
+        return Rend(doc, systeme, *identifiant, format, sortie, moyenne, ombres, photos);
     if (QCoreApplication::instance() != nullptr)
         return {false, systeme.Traduit("Fenetre",
                                        "Le rendu des pages demande une application graphique.")};
@@ -448,7 +454,7 @@ ResultatRendu RendPageSansFenetre(Document& doc, Systeme& systeme, std::string_v
     char plateforme[] = "offscreen";
     char* argv[] = {nom, option, plateforme, nullptr};
     QGuiApplication application(argc, argv);
-    return Rend(doc, systeme, *identifiant, format, sortie, moyenne, ombres);
+    return Rend(doc, systeme, *identifiant, format, sortie, moyenne, ombres, photos);
 }
 
 } // namespace tarvo

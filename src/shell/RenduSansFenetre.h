@@ -9,6 +9,8 @@ namespace tarvo {
 
 struct Document;
 struct MoyenneEnCours;
+struct PhotosEnCours;
+struct PhotosEnCours;
 class Systeme;
 
 enum class FormatRendu { Png, Pdf };
@@ -30,6 +32,7 @@ struct ResultatRendu {
 ResultatRendu RendPageSansFenetre(Document& doc, Systeme& systeme, std::string_view page,
                                   FormatRendu format, const std::string& sortie,
                                   MoyenneEnCours* moyenne = nullptr,
-                                  const EtatPages::ReglagesOmbres& ombres = {});
+                                  const EtatPages::ReglagesOmbres& ombres = {},
+                                  const PhotosEnCours* photos = nullptr);
 
 } // namespace tarvo

@@ -250,6 +250,7 @@ std::string TitrePage(Systeme& s, const std::string& page) {
     if (page == PageAnalyse) return s.Traduit("Fenetre", "Analyse du miroir");
     if (page == PageHistorique) return s.Traduit("Fenetre", "Historique du miroir");
     if (page == PageOmbres) return s.Traduit("Fenetre", "Ombres simulées du miroir");
+    if (page == PagePhotos) return s.Traduit("Fenetre", "Lectures par photos du couteau");
     return {};
 }
 

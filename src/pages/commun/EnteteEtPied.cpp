@@ -46,7 +46,7 @@ constexpr std::string_view ImprimerMesures =
 constexpr std::string_view CliquerCellule =
     TARVO_NOOP("Pages", "Cliquer sur la cellulle à modifier");
 
-constexpr std::array<EtatPage, 9> EtatsPages{{
+constexpr std::array<EtatPage, 10> EtatsPages{{
     {PageCaracteristiques, BoutonPage::ToolCaracteristiques, 3100,
      TARVO_NOOP("Pages", "Imprimer |Imprimer le document affiché"), true, "", false},
     {PageFeuille, BoutonPage::ToolTravail, 3200,
@@ -65,6 +65,8 @@ constexpr std::array<EtatPage, 9> EtatsPages{{
      TARVO_NOOP("Pages", "Imprimer |Imprimer l'historique du miroir"), false, "", false},
     {PageOmbres, BoutonPage::ToolOmbres, 3700,
      TARVO_NOOP("Pages", "Imprimer |Imprimer les ombres simulées"), false, "", false},
+    {PagePhotos, BoutonPage::Aucun, 3800,
+     TARVO_NOOP("Pages", "Imprimer |Imprimer les photos et leurs lectures"), false, "", false},
 }};
 
 // Place of `Bouton_Annuler` on the new-series page.

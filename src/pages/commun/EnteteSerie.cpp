@@ -50,7 +50,8 @@ std::string LibelleMoyenneAffichee(Systeme& systeme, const MoyenneAffichee& moye
 void DessineMoyenneEcran(Canvas& c, Systeme& systeme, int y, const Document& doc,
                          const MoyenneAffichee& moyenne) {
     const Police corps = c.PoliceCourante();
-    DessineTexteSerie(c, systeme.Traduit("Pages", "Moyenne"));
+    DessineTexteSerie(c, moyenne.Photos ? systeme.Traduit("Pages", "Photos")
+                                        : systeme.Traduit("Pages", "Moyenne"));
     c.FixePolice(corps);
     const std::string libelle = LibelleMoyenneAffichee(systeme, moyenne);
     if (doc.Intitule.empty())

@@ -2,7 +2,9 @@
 
 #include "pages/commun/Cadres.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace tarvo {
 class SourceHistorique;
 class SourceIncertitudes;
 struct MoyenneAffichee;
+struct ResultatPhotos;
 
 // What the page drawers keep from one drawing to the next, beside the document: program
 // state, never saved.
@@ -43,6 +46,14 @@ struct EtatPages {
         double Decalage = 2;
     };
     ReglagesOmbres Ombres;
+
+    // The photographs behind the series of their readings, each diameter (1, 2) with its
+    // folder; none but when that series is shown.
+    struct PhotosDiametre {
+        const ResultatPhotos* Resultat = nullptr;
+        std::string Dossier;
+    };
+    std::array<PhotosDiametre, 3> Photos{};
 };
 
 } // namespace tarvo

@@ -6,12 +6,13 @@
 namespace tarvo {
 
 std::optional<std::string> IdentifiantPage(std::string_view nom) {
-    static constexpr std::array<std::string_view, 10> identifiants{
-        PageCaracteristiques, PageFeuille, PageMesures,    PageNouvellesMesures, PageEditionMesures,
-        PageBulletin,         PageAnalyse, PageHistorique, PageOmbres,           PageMasque};
+    static constexpr std::array<std::string_view, 11> identifiants{
+        PageCaracteristiques, PageFeuille,    PageMesures, PageNouvellesMesures,
+        PageEditionMesures,   PageBulletin,   PageAnalyse, PageHistorique,
+        PageOmbres,           PagePhotos,     PageMasque};
     for (const std::string_view identifiant : identifiants)
         if (nom == identifiant) return std::string(identifiant);
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> simples{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> simples{{
         {"caracteristiques", PageCaracteristiques},
         {"feuille", PageFeuille},
         {"mesures", PageMesures},
@@ -21,6 +22,7 @@ std::optional<std::string> IdentifiantPage(std::string_view nom) {
         {"analyse", PageAnalyse},
         {"historique", PageHistorique},
         {"ombres", PageOmbres},
+        {"photos", PagePhotos},
         {"masque", PageMasque},
     }};
     for (const auto& [simple, identifiant] : simples)

@@ -16,6 +16,7 @@ inline constexpr std::string_view PageBulletin = "Bulletin";
 inline constexpr std::string_view PageAnalyse = "Analyse";
 inline constexpr std::string_view PageHistorique = "Historique";
 inline constexpr std::string_view PageOmbres = "Ombres";
+inline constexpr std::string_view PagePhotos = "Photos";
 // Paper only: the Couder mask is printed, never shown.
 inline constexpr std::string_view PageMasque = "Masque";
 
@@ -31,9 +32,9 @@ constexpr bool PageDeSerie(std::string_view page) {
 
 // The page named on the command line: one of the identifiers held in `PageCourante`
 // ("Caractéristiques", "Feuille", "Mesures", "NouvellesMesures", "EditionMesures",
-// "Bulletin", "Analyse", "Historique", "Ombres", "Masque"), or the plain lower-case form of
-// one ("caracteristiques", "feuille", "mesures", "bulletin", "analyse", "historique",
-// "ombres", "masque"). The identifier, or nothing for another name.
+// "Bulletin", "Analyse", "Historique", "Ombres", "Photos", "Masque"), or the plain lower-case
+// form of one ("caracteristiques", "feuille", "mesures", "bulletin", "analyse", "historique",
+// "ombres", "photos", "masque"). The identifier, or nothing for another name.
 std::optional<std::string> IdentifiantPage(std::string_view nom);
 
 } // namespace tarvo

@@ -27,6 +27,8 @@ struct MoyenneAffichee {
     LignesValidees Lignes;
     ResumeSerie Resume;
     std::vector<int> Sources{};
+    // The series of photographs' readings rather than a mean.
+    bool Photos = false;
 };
 
 } // namespace tarvo

@@ -61,6 +61,8 @@ enum class BoutonPage {
     ToolAnalyse,
     ToolHistorique,
     ToolOmbres,
+    // A page without a toolbar button (the photographs'): every page button up.
+    Aucun,
 };
 
 // What a page drawer does to the main window besides drawing. Positions and sizes are
