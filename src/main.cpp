@@ -1,5 +1,6 @@
 #include "app/Langue.h"
 #include "app/MoyenneEnCours.h"
+#include "cli/Commandes.h"
 #include "cli/DialoguesEnregistres.h"
 #include "cli/LigneCommande.h"
 #include "cli/MessagesCli.h"
@@ -10,6 +11,7 @@
 #include "posix/FichiersPosix.h"
 #include "posix/SystemePosix.h"
 #include "shell/Application.h"
+#include "shell/ImagesQt.h"
 #include "shell/RenduSansFenetre.h"
 #include "shell/SystemeQt.h"
 #include "shell/Traducteur.h"
@@ -45,6 +47,15 @@ int RendPage(const tarvo::OptionsCli& options, const tarvo::Traducteur& traducte
     tarvo::EcritMessages(dialogues.Messages, systeme, std::cerr);
     if (!ouvert) return 1;
     std::optional<tarvo::MoyenneEnCours> moyenne;
+    std::optional<tarvo::SeriePhotosCli> photos;
+    if (!options.Photos.empty()) {
+        tarvo::ImagesQt images(systeme);
+        std::ostringstream rien;
+        tarvo::ContexteCli contexte{fichiers, systeme, rien, std::cerr, &images};
+        photos = tarvo::PhotosDemandees(options, doc, contexte);
+        if (!photos) return 1;
+        moyenne = photos->Serie;
+    }
     if (options.Moyenne) {
         tarvo::ChoixMoyenne choix = tarvo::MoyenneDesSeries(
             tarvo::SeriesDuFichier(fichiers, doc.NomFichier), *options.Moyenne, systeme);
@@ -71,7 +82,8 @@ int RendPage(const tarvo::OptionsCli& options, const tarvo::Traducteur& traducte
     if (options.LignesParPouce) ombres.LignesParPouce = *options.LignesParPouce;
     if (options.Decalage) ombres.Decalage = *options.Decalage;
     const tarvo::ResultatRendu rendu = tarvo::RendPageSansFenetre(
-        doc, systeme, options.Page, format, options.Sortie, moyenne ? &*moyenne : nullptr, ombres);
+        doc, systeme, options.Page, format, options.Sortie, moyenne ? &*moyenne : nullptr, ombres,
+        photos ? &photos->Photos : nullptr);
     if (!rendu.Reussi) {
         std::cerr << tarvo::AvecPrefixe(systeme, rendu.Message) << "\n";
         return 1;
@@ -170,7 +182,8 @@ int main(int argc, char* argv[]) {
     if (mode == tarvo::OptionsCli::Mode::Pdf || mode == tarvo::OptionsCli::Mode::Png)
         return RendPage(*analyse.Options, traducteur);
     std::ostringstream sortie;
-    tarvo::ContexteCli contexte{fichiers, systeme, sortie, std::cerr};
+    tarvo::ImagesQt images(systeme);
+    tarvo::ContexteCli contexte{fichiers, systeme, sortie, std::cerr, &images};
     const int statut = tarvo::ExecuteCommande(*analyse.Options, contexte);
     return Publie(sortie.str(), statut, systeme);
 }

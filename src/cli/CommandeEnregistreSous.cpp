@@ -1,5 +1,6 @@
 #include "cli/Commandes.h"
 
+#include "app/NouvelleSerie.h"
 #include "cli/DialoguesEnregistres.h"
 #include "cli/FenetreSansEcran.h"
 #include "cli/MessagesCli.h"
@@ -34,6 +35,13 @@ int CommandeEnregistreSous(const OptionsCli& options, ContexteCli& contexte) {
     // The open may have shown messages (a read error): the user must see them too.
     AfficheMessages(dialogues, contexte);
     dialogues.Messages.clear();
+    // The photographs' series appended as a new last one, or nothing written.
+    if (!options.Photos.empty()) {
+        const auto photos = PhotosDemandees(options, doc, contexte);
+        if (!photos) return 1;
+        CommenceNouvelleSerie(doc, contexte.systeme.Aujourdhui(), nullptr);
+        RemplitNouvelleSerie(doc, photos->Serie);
+    }
 
     // Save As with the name given: the overwrite question is answered by --overwrite.
     dialogues.FichiersChoisis.push_back(options.Sortie);

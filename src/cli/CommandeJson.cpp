@@ -88,7 +88,13 @@ int CommandeJson(const OptionsCli& options, ContexteCli& contexte) {
         moyenne = MoyenneDemandee(options, doc, contexte);
         if (!moyenne) return 1;
     }
-    if (moyenne) {
+    std::optional<SeriePhotosCli> photos;
+    if (ouvert && !options.Photos.empty()) {
+        photos = PhotosDemandees(options, doc, contexte);
+        if (!photos) return 1;
+        moyenne = photos->Serie;
+    }
+    if (moyenne && !photos) {
         moyenne->Calcul.Serie.NomFichier = doc.NomFichier;
         moyenne->Calcul.Serie.LigneEntete = doc.LigneEntete;
         moyenne->Calcul.Serie.FichierOuvert = doc.FichierOuvert;
@@ -98,7 +104,8 @@ int CommandeJson(const OptionsCli& options, ContexteCli& contexte) {
     Json json(texte);
     json.DebutObjet();
     EcritJsonDocument(json, montre);
-    if (moyenne) {
+    if (photos) EcritJsonPhotos(json, *photos);
+    if (moyenne && !photos) {
         json.Cle("Moyenne");
         json.DebutObjet();
         json.Texte("Libelle", moyenne->Calcul.Libelle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PhotosEnCours.h"
 #include "cli/LigneCommande.h"
 
 namespace tarvo {
@@ -20,6 +21,19 @@ int CommandeHistorique(const OptionsCli& options, ContexteCli& contexte);
 // on the error stream, when the list names what the document cannot average.
 std::optional<MoyenneEnCours> MoyenneDemandee(const OptionsCli& options, const Document& doc,
                                               ContexteCli& contexte);
+
+// The series that --photos gives (a folder for diameter 1, another for diameter 2) against
+// the zones of the document opened as `doc`, shown as its last series; nothing, with every
+// reason on the error stream, when the photographs give no reading for some zone.
+struct SeriePhotosCli {
+    PhotosEnCours Photos;
+    MoyenneEnCours Serie;
+};
+std::optional<SeriePhotosCli> PhotosDemandees(const OptionsCli& options, const Document& doc,
+                                              ContexteCli& contexte);
+// The key "Photos": per diameter, what was found, each image used or why not, each zone's
+// reading and standard error per passage, the warnings.
+void EcritJsonPhotos(Json& json, const SeriePhotosCli& photos);
 
 // Writes the keys of the document as read (LigneEntete .. MotifErreur) into an open object.
 void EcritJsonDocument(Json& json, const Document& doc);

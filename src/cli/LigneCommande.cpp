@@ -63,7 +63,13 @@ std::string UsageCli(Systeme& systeme) {
         "  tarvo --png SORTIE.png --page ombres [--zone N] [--lpi N] [--decalage MM] FICHIER\n"
         "  tarvo --pdf SORTIE.pdf --page masque FICHIER     masque de Couder à taille réelle\n"
         "  tarvo --help | --version                         cet usage, la version\n"
-        "  (--langue fr|en choisit la langue ; sinon LANG, LC_MESSAGES ou LC_ALL)\n");
+        "  (--langue fr|en choisit la langue ; sinon LANG, LC_MESSAGES ou LC_ALL)\n") +
+           systeme.Traduit(
+               "Commande",
+               "Lectures par photos (un dossier avec positions.csv ; le second : diamètre 2) :\n"
+               "  tarvo --json --photos DOSSIER [--photos DOSSIER2] FICHIER\n"
+               "  tarvo --save-as SORTIE [--overwrite] --photos DOSSIER [--photos DOSSIER2] FICHIER\n"
+               "  tarvo --pdf|--png SORTIE --page photos --photos DOSSIER FICHIER\n");
 }
 
 AnalyseCli AnalyseLigneCommande(const std::vector<std::string>& arguments, Systeme& systeme) {
@@ -149,6 +155,13 @@ AnalyseCli AnalyseLigneCommande(const std::vector<std::string>& arguments, Syste
                                           "--decalage demande un décalage en mm, de 0.1 à 50"));
             (lpi ? o.LignesParPouce : o.Decalage) = v;
             ++i;
+        } else if (a == "--photos") {
+            if (!suivant)
+                return erreur(systeme.Traduit("Commande", "--photos demande un dossier"));
+            if (o.Photos.size() == 2)
+                return erreur(systeme.Traduit(
+                    "Commande", "--photos se donne au plus deux fois (diamètres 1 et 2)"));
+            o.Photos.push_back(arguments[++i]);
         } else if (a == "--historique") {
             o.Historique = true;
         } else if (a == "--overwrite") {
@@ -197,6 +210,14 @@ AnalyseCli AnalyseLigneCommande(const std::vector<std::string>& arguments, Syste
         !page)
         return erreur(
             systeme.Traduit("Commande", "--moyenne ne va qu'avec --json, --csv, --pdf et --png"));
+    if (!o.Photos.empty() &&
+        (o.Moyenne || o.Serie ||
+         (o.ModeCli != OptionsCli::Mode::Json && o.ModeCli != OptionsCli::Mode::EnregistreSous &&
+          !page)))
+        return erreur(systeme.Traduit("Commande", "--photos ne va qu'avec --json, --save-as, --pdf "
+                                                  "et --png, sans --moyenne ni --series"));
+    if (page && pageChoisie && *pageChoisie == PagePhotos && o.Photos.empty())
+        return erreur(systeme.Traduit("Commande", "--page photos demande --photos DOSSIER"));
     analyse.Options = o;
     return analyse;
 }

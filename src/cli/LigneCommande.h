@@ -8,6 +8,7 @@
 namespace tarvo {
 
 class Fichiers;
+class Images;
 class Systeme;
 
 // What the headless command line was asked to do.
@@ -28,6 +29,8 @@ struct OptionsCli {
     std::optional<int> ZoneCouteau;
     std::optional<double> LignesParPouce;
     std::optional<double> Decalage;
+    // --photos FOLDER: the first for diameter 1, the second for diameter 2.
+    std::vector<std::string> Photos;
 };
 
 struct AnalyseCli {
@@ -60,6 +63,8 @@ struct ContexteCli {
     Systeme& systeme;
     std::ostream& sortie;
     std::ostream& erreurs;
+    // The platform's image decoders, for --photos.
+    Images* images = nullptr;
 };
 
 // Runs a headless command that needs no toolkit (--json, --save-as, --zones, --csv).
