@@ -73,7 +73,8 @@ TEST_F(FenetreQt, MenusLibellesRaccourcisEtIndications) {
         (V{"Caractéristiques|Ctrl+K", "Feuille de travail|Ctrl+T", "-", "Mesures|",
            "Nouvelles mesures|", "&Edition des mesures|Ctrl+M", "-", "&Bulletin de contrôle|Ctrl+B",
            "A&nalyse du miroir|Ctrl+R", "&Historique du miroir|Ctrl+H", "&Ombres simulées|Ctrl+J",
-           "-", "&Moyenne des séries…|", "Enregistrer comme nouvelle série|"}));
+           "Pho&tos|", "-", "&Moyenne des séries…|", "Lectures par &photos, diamètre 1…|",
+           "Lectures par photos, diamètre &2…|", "Enregistrer comme nouvelle série|"}));
     EXPECT_EQ(Elements(menus[3]->menu()), (V{"&Aide|F1", "&A propos...|"}));
 
     // Hints: the short part as tooltip, the long part in the status bar.
