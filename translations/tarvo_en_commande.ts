@@ -208,5 +208,37 @@
         <source>impossible d&apos;écrire la sortie standard : %1</source>
         <translation>cannot write the standard output: %1</translation>
     </message>
+    <message>
+        <source>les images ne peuvent pas être lues ici</source>
+        <translation>images cannot be read here</translation>
+    </message>
+    <message>
+        <source>Lectures par photos (un dossier avec positions.csv ; le second : diamètre 2) :
+  tarvo --json --photos DOSSIER [--photos DOSSIER2] FICHIER
+  tarvo --save-as SORTIE [--overwrite] --photos DOSSIER [--photos DOSSIER2] FICHIER
+  tarvo --pdf|--png SORTIE --page photos --photos DOSSIER FICHIER
+</source>
+        <translation>Readings from photographs (a folder with positions.csv; the second: diameter 2):
+  tarvo --json --photos FOLDER [--photos FOLDER2] FILE
+  tarvo --save-as OUT [--overwrite] --photos FOLDER [--photos FOLDER2] FILE
+  tarvo --pdf|--png OUT --page photos --photos FOLDER FILE
+</translation>
+    </message>
+    <message>
+        <source>--photos demande un dossier</source>
+        <translation>--photos needs a folder</translation>
+    </message>
+    <message>
+        <source>--photos se donne au plus deux fois (diamètres 1 et 2)</source>
+        <translation>--photos is given at most twice (diameters 1 and 2)</translation>
+    </message>
+    <message>
+        <source>--photos ne va qu&apos;avec --json, --save-as, --pdf et --png, sans --moyenne ni --series</source>
+        <translation>--photos can only be used with --json, --save-as, --pdf and --png, without --moyenne or --series</translation>
+    </message>
+    <message>
+        <source>--page photos demande --photos DOSSIER</source>
+        <translation>--page photos needs --photos FOLDER</translation>
+    </message>
 </context>
 </TS>

@@ -223,6 +223,30 @@
         <source>Rubriques d&apos;aide</source>
         <translation>Help topics</translation>
     </message>
+    <message>
+        <source>Lectures par &amp;photos, diamètre 1…</source>
+        <translation>Readings from &amp;photographs, diameter 1…</translation>
+    </message>
+    <message>
+        <source>Lectures par photos, diamètre 1|Les lectures des zones tirées des photographies du couteau (dossier avec positions.csv)</source>
+        <translation>Readings from photographs, diameter 1|The zones&apos; readings taken from photographs of the knife edge (a folder with positions.csv)</translation>
+    </message>
+    <message>
+        <source>Lectures par photos, diamètre &amp;2…</source>
+        <translation>Readings from photographs, diameter &amp;2…</translation>
+    </message>
+    <message>
+        <source>Lectures par photos, diamètre 2|Les lectures des zones tirées des photographies du couteau (dossier avec positions.csv)</source>
+        <translation>Readings from photographs, diameter 2|The zones&apos; readings taken from photographs of the knife edge (a folder with positions.csv)</translation>
+    </message>
+    <message>
+        <source>Pho&amp;tos</source>
+        <translation>Pho&amp;tos</translation>
+    </message>
+    <message>
+        <source>Photos|Les fenêtres trouvées, l&apos;équilibre de chaque zone et les lectures des photographies</source>
+        <translation>Photos|The windows found, each zone&apos;s balance and the readings of the photographs</translation>
+    </message>
 </context>
 <context>
     <name>Fenetre</name>
@@ -445,6 +469,18 @@
     <message>
         <source>Sans nom</source>
         <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une image PNG ou JPEG lisible</source>
+        <translation>it is not a readable PNG or JPEG picture</translation>
+    </message>
+    <message>
+        <source>Lectures par photos du couteau</source>
+        <translation>Readings from knife-edge photographs</translation>
     </message>
 </context>
 </TS>

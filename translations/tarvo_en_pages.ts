@@ -655,5 +655,153 @@
         <source>Les valeurs de cette série sont hors des limites du calcul.</source>
         <translation>The values of this series are beyond the limits of the computation.</translation>
     </message>
+    <message>
+        <source>Imprimer |Imprimer les photos et leurs lectures</source>
+        <translation>Print|Print the photographs and their readings</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Passage</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <source>Diamètre %1 : %2</source>
+        <translation>Diameter %1: %2</translation>
+    </message>
+    <message>
+        <source>Fenêtres du masque trouvées sur la photo</source>
+        <translation>The mask&apos;s windows found on the photograph</translation>
+    </message>
+    <message>
+        <source>Sans masque : fenêtres virtuelles de la forme du masque imprimé</source>
+        <translation>No mask: virtual windows of the printed mask&apos;s shape</translation>
+    </message>
+    <message>
+        <source>%1 ; centre (%2 ; %3) px, %4 px/mm</source>
+        <translation>%1; centre (%2; %3) px, %4 px/mm</translation>
+    </message>
+    <message>
+        <source>Chaque lecture est la position du couteau où les deux fenêtres de la zone sont également éclairées,</source>
+        <translation>Each reading is the knife position where the zone&apos;s two windows are equally lit,</translation>
+    </message>
+    <message>
+        <source>en lumière linéaire, divisées par la photo plein champ s&apos;il y en a une ; σ : son écart type.</source>
+        <translation>in linear light, divided by the flat photograph if there is one; σ: its standard error.</translation>
+    </message>
+    <message>
+        <source>Lectures par photos du couteau</source>
+        <translation>Readings from knife-edge photographs</translation>
+    </message>
+    <message>
+        <source>elle ne contient aucune image</source>
+        <translation>it holds no picture</translation>
+    </message>
+    <message>
+        <source>l&apos;image « %1 » est illisible : %2</source>
+        <translation>the picture &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>les images « %1 » et « %2 » sont toutes deux la photo plein champ</source>
+        <translation>the pictures &quot;%1&quot; and &quot;%2&quot; are both the flat photograph</translation>
+    </message>
+    <message>
+        <source>aucune photo n&apos;a de position du couteau</source>
+        <translation>no photograph has a knife position</translation>
+    </message>
+    <message>
+        <source>les images « %1 » (%2 pixels) et « %3 » (%4 pixels) n&apos;ont pas la même taille</source>
+        <translation>the pictures &quot;%1&quot; (%2 pixels) and &quot;%3&quot; (%4 pixels) are not the same size</translation>
+    </message>
+    <message>
+        <source>les images « %1 » et « %2 » sont à la même position (%3 mm) au passage %4</source>
+        <translation>the pictures &quot;%1&quot; and &quot;%2&quot; are at the same position (%3 mm) in passage %4</translation>
+    </message>
+    <message>
+        <source>la zone %1 n&apos;a pas de fenêtre sur les photos</source>
+        <translation>zone %1 has no window on the photographs</translation>
+    </message>
+    <message>
+        <source>la zone %1 ne s&apos;équilibre sur aucune photo : photographiez au-delà de %2 mm</source>
+        <translation>zone %1 balances on no photograph: photograph beyond %2 mm</translation>
+    </message>
+    <message>
+        <source>la zone %1 ne s&apos;équilibre sur aucune photo : photographiez en deçà de %2 mm</source>
+        <translation>zone %1 balances on no photograph: photograph short of %2 mm</translation>
+    </message>
+    <message>
+        <source>la zone %1 ne s&apos;équilibre pas au passage %3 : photographiez au-delà de %2 mm</source>
+        <translation>zone %1 does not balance in passage %3: photograph beyond %2 mm</translation>
+    </message>
+    <message>
+        <source>la zone %1 ne s&apos;équilibre pas au passage %3 : photographiez en deçà de %2 mm</source>
+        <translation>zone %1 does not balance in passage %3: photograph short of %2 mm</translation>
+    </message>
+    <message>
+        <source>photo plein champ : l&apos;éclairage de chaque fenêtre</source>
+        <translation>flat photograph: the lighting of each window</translation>
+    </message>
+    <message>
+        <source>positions.csv, ligne %1 : %2</source>
+        <translation>positions.csv, line %1: %2</translation>
+    </message>
+    <message>
+        <source>il manque le nom de l&apos;image</source>
+        <translation>the picture&apos;s name is missing</translation>
+    </message>
+    <message>
+        <source>il manque la position du couteau</source>
+        <translation>the knife position is missing</translation>
+    </message>
+    <message>
+        <source>une seule photo plein champ est permise (déjà ligne %1)</source>
+        <translation>only one flat photograph is allowed (already line %1)</translation>
+    </message>
+    <message>
+        <source>la position « %1 » n&apos;est pas un nombre</source>
+        <translation>the position &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>le passage doit aller de 1 à 10</source>
+        <translation>the passage must be from 1 to 10</translation>
+    </message>
+    <message>
+        <source>positions.csv est vide</source>
+        <translation>positions.csv is empty</translation>
+    </message>
+    <message>
+        <source>positions.csv ne donne la position d&apos;aucune photo</source>
+        <translation>positions.csv gives the position of no photograph</translation>
+    </message>
+    <message>
+        <source>le bord du miroir n&apos;apparaît pas nettement sur les photos</source>
+        <translation>the mirror&apos;s edge does not show clearly on the photographs</translation>
+    </message>
+    <message>
+        <source>la zone %1 sort des photos</source>
+        <translation>zone %1 goes beyond the photographs</translation>
+    </message>
+    <message>
+        <source>aucune paire de fenêtres symétriques n&apos;apparaît sur les photos</source>
+        <translation>no pair of symmetric windows shows on the photographs</translation>
+    </message>
+    <message>
+        <source>le centre des fenêtres ne se trouve pas sur les photos</source>
+        <translation>the windows&apos; centre cannot be found on the photographs</translation>
+    </message>
+    <message>
+        <source>aucune fenêtre des photos ne correspond aux zones de la série</source>
+        <translation>no window of the photographs matches the series&apos; zones</translation>
+    </message>
+    <message>
+        <source>une fenêtre à %1 px du centre ne correspond à aucune zone</source>
+        <translation>a window %1 px from the centre matches no zone</translation>
+    </message>
+    <message>
+        <source>aucune fenêtre éclairée n&apos;apparaît sur les photos</source>
+        <translation>no lit window shows on the photographs</translation>
+    </message>
 </context>
 </TS>

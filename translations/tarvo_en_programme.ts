@@ -323,5 +323,29 @@
         <source>erreur du système n° %1</source>
         <translation>system error %1</translation>
     </message>
+    <message>
+        <source>Tarvo - Photos du diamètre %1 : le fichier positions.csv du dossier</source>
+        <translation>Tarvo - Photographs of diameter %1: the folder&apos;s positions.csv</translation>
+    </message>
+    <message>
+        <source>Positions des photos positions.csv|positions.csv|Tous fichiers *.*|*.*</source>
+        <translation>Photograph positions positions.csv|positions.csv|All files *.*|*.*</translation>
+    </message>
+    <message>
+        <source>Lectures de %1 photographies</source>
+        <translation>Readings from %1 photographs</translation>
+    </message>
+    <message>
+        <source>Lectures de %1 photographie</source>
+        <translation>Readings from %1 photograph</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;a pas de fichier positions.csv.</source>
+        <translation>The folder &quot;%1&quot; has no positions.csv file.</translation>
+    </message>
+    <message>
+        <source>Il faut d&apos;abord sauvegarder le fichier pour ajouter les lectures des photos comme nouvelle série.</source>
+        <translation>Save the file first to add the photographs&apos; readings as a new series.</translation>
+    </message>
 </context>
 </TS>
