@@ -119,7 +119,7 @@ int Table(Canvas& c, Systeme& s, const ResultatPhotos& r, int x, int y, int lign
     const int n = Zones(r);
     const std::string entete = s.Traduit("Pages", "Passage");
     const int premiere = c.LargeurTexte(entete) + ligne;
-    const int colonne = c.LargeurTexte("00,000 ± 0,000") + ligne;
+    const int colonne = c.LargeurTexte("00,0000 ± 0,0000") + ligne;
     c.EcritTexte(x, y, entete);
     for (int z = 1; z <= n; ++z) {
         const std::string t = "Z" + std::to_string(z);
@@ -132,8 +132,9 @@ int Table(Canvas& c, Systeme& s, const ResultatPhotos& r, int x, int y, int lign
         c.EcritTexte(x, y, std::to_string(p));
         for (const CourbeZone& k : r.Courbes) {
             if (k.Passage != p) continue;
-            const std::string t = k.Lecture ? Nombre(*k.Lecture, "#0.000", s) + " ± " +
-                                                  Nombre(k.Sigma, "#0.000", s)
+            // A tenth of a micron: the readings are good to a few.
+            const std::string t = k.Lecture ? Nombre(*k.Lecture, "#0.0000", s) + " ± " +
+                                                  Nombre(k.Sigma, "#0.0000", s)
                                             : std::string("—");
             c.EcritTexte(x + premiere + (k.Zone - 1) * colonne, y, t);
         }

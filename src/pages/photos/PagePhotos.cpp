@@ -24,7 +24,8 @@ void DessineEcran(ContextePage& page) {
     EtatFenetrePage(surface, PagePhotos, systeme);
     for (const Controle cache :
          {Controle::Dessin, Controle::Dessin2, Controle::DessinF, Controle::Note, Controle::Saisie,
-          Controle::Logo, Controle::FormeParabolique, Controle::FormeSpherique})
+          Controle::Logo, Controle::FormeParabolique, Controle::FormeSpherique,
+          Controle::UpRelache, Controle::UpNeutre, Controle::DownRelache, Controle::DownNeutre})
         surface.AfficheControle(cache, false);
     Canvas& c = surface.CanvasFenetre();
     EffaceEcran(surface, c, LargeurEcran);
@@ -47,7 +48,6 @@ void DessineEcran(ContextePage& page) {
     const int bas = y + 10;
     surface.FixeHauteurControle(Controle::Fenetre, bas);
     surface.FixeHauteurFiche(bas);
-    VisibiliteFleches(surface, doc, true);
     surface.MetAJourVue();
 }
 
