@@ -19,6 +19,13 @@ std::string Chemin(const std::string& dossier, const std::string& nom) {
     return dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
 }
 
+// The folder by its own name: the file keeps no path of the machine that read the photographs.
+std::string NomDuDossier(std::string dossier) {
+    while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+    const auto barre = dossier.find_last_of('/');
+    return barre == std::string::npos ? dossier : dossier.substr(barre + 1);
+}
+
 std::string Libelle(int photographies, Systeme* systeme) {
     return Remplace(TexteProgramme(systeme, photographies > 1
                                                 ? TARVO_NOOP("Programme", "Lectures de %1 photographies")
@@ -98,7 +105,7 @@ MoyenneEnCours PrepareSeriePhotos(const Document& serie, const PhotosEnCours& ph
     std::string dossiers;
     for (int k = 1; k <= 2; ++k)
         if (const auto& d = photos.Diametres[static_cast<std::size_t>(k)])
-            dossiers += "\r\n" + Remplace("D%1 : %2", {std::to_string(k), d->Dossier});
+            dossiers += "\r\n" + Remplace("D%1 : %2", {std::to_string(k), NomDuDossier(d->Dossier)});
     // What the file will hold is French, as everything it holds; the memo shows it in the
     // user's language.
     m.CommentaireEnregistre = Libelle(utilisees, nullptr) + dossiers;

@@ -1,4 +1,6 @@
 #include "optics/LecturesPhotos.h"
+
+#include "document/Conversions.h"
 #include "optics/TexteEnLangue.h"
 
 #include <charconv>
@@ -37,17 +39,12 @@ bool EstPlein(std::string_view t) {
     return true;
 }
 
-// A position in mm, with a decimal point or comma, whatever the system's.
+// A position in mm, with a decimal point or comma, whatever the system's: read as the
+// program reads every number.
 std::optional<double> Position(std::string_view t) {
-    std::string texte(t);
-    for (char& c : texte)
-        if (c == ',') c = '.';
-    const char* debut = texte.c_str();
-    if (!texte.empty() && texte.front() == '+') ++debut;
-    double v = 0;
-    const auto [fin, err] = std::from_chars(debut, texte.c_str() + texte.size(), v);
-    if (err != std::errc() || fin != texte.c_str() + texte.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    const std::optional<double> v = ConvertitNombre(t);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

@@ -49,7 +49,9 @@ std::optional<std::string> DialoguesWeb::ChoisitFichierAOuvrir(const DialogueFic
         propose_.reset();
         return nom;
     }
-    std::optional<std::string> nom = Repris(tw_choisit_fichier_a_ouvrir(dialogue.Titre.c_str()));
+    std::optional<std::string> nom =
+        Repris(tw_choisit_fichier_a_ouvrir(dialogue.Titre.c_str(), dialogue.Extension.c_str()));
+    tw_apporte_choix();
     if (nom && nom->empty()) return std::nullopt;
     return nom;
 }

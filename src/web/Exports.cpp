@@ -119,6 +119,14 @@ EMSCRIPTEN_KEEPALIVE void tarvo_depose(void* page, const char* nom, const char* 
     P(page).Fichiers_().Depose(nom, std::string(octets, static_cast<std::size_t>(longueur)));
 }
 
+// A picture of the photographs chosen, decoded by the browser (RGBA), or unreadable (null);
+// the first of a new choice forgets the former ones.
+EMSCRIPTEN_KEEPALIVE void tarvo_depose_image(void* page, const char* nom, int largeur, int hauteur,
+                                             const std::uint8_t* rvba, int premiere) {
+    if (premiere != 0) P(page).Images_().Oublie();
+    P(page).Images_().Depose(nom, largeur, hauteur, rvba);
+}
+
 EMSCRIPTEN_KEEPALIVE char* tarvo_texte(void* page, const char* contexte, const char* texte) {
     return Copie(P(page).Systeme_().Traduit(contexte, texte));
 }

@@ -16,6 +16,7 @@ PageWeb::PageWeb(std::string langue, char separateur) {
     programme_ = std::make_unique<Programme>(fichiers_, dialogues_, systeme_, *this, zone_, zone_,
                                              *this);
     zone_.RelieProgramme(*programme_);
+    programme_->services.images = &images_;
     programme_->Incertitudes.FixeCalculs(&calculs_);
     programme_->SeriesHistorique.FixeCalculs(&calculs_);
     programme_->Actions.FixeObservateur(this);

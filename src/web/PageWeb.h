@@ -7,6 +7,7 @@
 #include "web/CalculsWeb.h"
 #include "web/DialoguesWeb.h"
 #include "web/FichiersWeb.h"
+#include "web/ImagesWeb.h"
 #include "web/SystemeWeb.h"
 #include "web/ZoneWeb.h"
 
@@ -33,6 +34,7 @@ class PageWeb final : public Principale, public Fenetre, public ObservateurActio
     Programme& Prog() { return *programme_; }
     SystemeWeb& Systeme_() { return systeme_; }
     FichiersWeb& Fichiers_() { return fichiers_; }
+    ImagesWeb& Images_() { return images_; }
     DialoguesWeb& Dialogues_() { return dialogues_; }
     ZoneWeb& Zone() { return zone_; }
     CalculsWeb& Calculs() { return calculs_; }
@@ -83,6 +85,7 @@ class PageWeb final : public Principale, public Fenetre, public ObservateurActio
 
     SystemeWeb systeme_;
     FichiersWeb fichiers_;
+    ImagesWeb images_{systeme_};
     DialoguesWeb dialogues_{systeme_};
     ZoneWeb zone_;
     CalculsWeb calculs_{[this] { zone_.Rafraichit(); }};

@@ -59,7 +59,9 @@ void tw_modifie(int modifie);
 void tw_message(int genre, const char* titre, const char* texte);
 int tw_confirmation(const char* texte, int avecAnnuler, int parDefaut);
 void tw_bip();
-char* tw_choisit_fichier_a_ouvrir(const char* titre);
+char* tw_choisit_fichier_a_ouvrir(const char* titre, const char* extension);
+// The files the dialog chose, handed to the program once it has returned.
+void tw_apporte_choix();
 char* tw_choisit_fichier_a_enregistrer(const char* titre, const char* propose);
 char* tw_choisit_dans_liste(const char* description);
 

@@ -91,12 +91,13 @@ mergeInto(LibraryManager.library, {
   },
   tw_bip: function () { Module.front.bip(); },
   tw_choisit_fichier_a_ouvrir__deps: ['$tw_texte', '$tw_tampon'],
-  tw_choisit_fichier_a_ouvrir: function (titre) {
-    var t = tw_texte(titre);
+  tw_choisit_fichier_a_ouvrir: function (titre, extension) {
+    var t = tw_texte(titre), e = tw_texte(extension);
     return Asyncify.handleAsync(function () {
-      return Module.front.choisitFichierAOuvrir(t).then(tw_tampon);
+      return Module.front.choisitFichierAOuvrir(t, e).then(tw_tampon);
     });
   },
+  tw_apporte_choix: function () { Module.front.apporteChoix(); },
   tw_choisit_fichier_a_enregistrer__deps: ['$tw_texte', '$tw_tampon'],
   tw_choisit_fichier_a_enregistrer: function (titre, propose) {
     var t = tw_texte(titre), p = tw_texte(propose);

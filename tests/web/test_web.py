@@ -359,6 +359,93 @@ class Impression(Navigation):
                               "document.getElementById('style-impression')]"), [0, None])
 
 
+def png_gris(chemin, gris):
+    """A grey picture as an 8-bit PNG file (zlib, no filter)."""
+    import struct
+    import zlib
+    hauteur, largeur = gris.shape
+    brut = b''.join(b'\x00' + gris[y].tobytes() for y in range(hauteur))
+
+    def bloc(genre, donnees):
+        return (struct.pack('>I', len(donnees)) + genre + donnees +
+                struct.pack('>I', zlib.crc32(genre + donnees) & 0xffffffff))
+    with open(chemin, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + bloc(b'IHDR', struct.pack('>IIBBBBB', largeur, hauteur, 8, 0, 0, 0, 0))
+                + bloc(b'IDAT', zlib.compress(brut)) + bloc(b'IEND', b''))
+
+
+def photos_du_couteau(dossier):
+    """A 200 mm f/6 paraboloid on a moving-source tester, photographed past the knife without a
+    mask, every 0.1 mm from 8.5 to 15.5 mm, lighting uneven by 10 %, camera noise; and the flat
+    photograph. The file names of positions.csv."""
+    import numpy
+    os.makedirs(dossier, exist_ok=True)
+    cote, echelle = 360, 1.6
+    y, x = (numpy.mgrid[0:cote, 0:cote] - (cote - 1) / 2) / echelle
+    rho = numpy.hypot(x, y)
+    miroir = rho <= 100
+    lumiere = 0.8 * (1 + 0.05 * (x + y) / 141) * miroir
+    hasard = numpy.random.default_rng(5)
+
+    def photo(nom, fraction):
+        lin = numpy.clip(lumiere * fraction, 0, 1)
+        srgb = numpy.where(lin <= 0.0031308, 12.92 * lin, 1.055 * lin ** (1 / 2.4) - 0.055)
+        png_gris(os.path.join(dossier, nom),
+                 numpy.clip(numpy.round(255 * srgb + hasard.normal(0, 2, srgb.shape)), 0, 255).astype(numpy.uint8))
+    lignes = ['image;position;passage', 'plein.png;plein;']
+    photo('plein.png', 1)
+    for i, k in enumerate(numpy.arange(8.5, 15.55, 0.1)):
+        photo(f'p{i:03}.png', numpy.clip(0.5 + numpy.sign(x) * rho * (k - 10 - rho ** 2 / 2400) / 48, 0, 1))
+        lignes.append(f'p{i:03}.png;{k:.2f};1')
+    with open(os.path.join(dossier, 'positions.csv'), 'w') as f:
+        f.write('\n'.join(lignes) + '\n')
+    return [l.split(';')[0] for l in lignes[1:]] + ['positions.csv']
+
+
+class Photos(Navigation):
+    def test_les_photos_donnent_le_bulletin_et_les_octets_du_bureau(self):
+        exemples = os.path.join(self.site.racine, 'exemples')
+        dossier = os.path.join(exemples, 'photos')
+        noms = photos_du_couteau(dossier)
+        document = os.path.join(exemples, 'miroir-200-f6.bdc')
+        env = dict(os.environ, QT_QPA_PLATFORM='offscreen', LC_ALL='fr_FR.UTF-8', LANG='fr_FR.UTF-8')
+        subprocess.run([BUREAU, '--png', os.path.join(self.site.racine, 'bureau-photos.png'), '--page',
+                        'bulletin', '--photos', dossier, document], check=True, env=env)
+        sortie = os.path.join(exemples, 'enregistre.bdc')
+        subprocess.run([BUREAU, '--save-as', sortie, '--photos', dossier, document], check=True, env=env,
+                       stdout=subprocess.DEVNULL)
+        with open(sortie, 'rb') as f:
+            attendu = f.read()
+        n = self.navigateur()
+        n.d.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': SANS_SELECTEURS})
+        n.ouvre(self.site.adresse('index.html?doc=exemples/miroir-200-f6.bdc&langue=fr'))
+        n.calme()
+        # The folder the user would choose, its files as the browser hands them.
+        n.js("""window.tarvo.front.choisitFichierAOuvrir = async () => {
+                  const fichiers = [];
+                  for (const nom of arguments[0])
+                    fichiers.push(new File([await (await fetch('exemples/photos/' + nom)).blob()], nom));
+                  return window.tarvo.apportePhotos(fichiers);
+                };""", noms)
+        actions = n.js('return JSON.parse(window.tarvo.texteDuProgramme("tarvo_description"))'
+                       '.actions.map(a => a.nom);')
+        n.js('window.tarvo.action(arguments[0]);', actions.index('PhotosDiametre1'))
+        n.calme()
+        self.assertIsNone(n.boite())
+        with open(os.path.join(ICI, 'comparaison.js')) as f:
+            r = n.js_async(f.read(), 'bureau-photos.png', SEUIL)
+        self.assertEqual(r['web'], r['bureau'])
+        self.assertLessEqual(r['differents'], BORNE * r['compares'], r['exemples'])
+        for action in ('EnregistreMoyenne', 'FileSave1'):
+            n.js('window.tarvo.action(arguments[0]);', actions.index(action))
+            n.calme()
+        octets = n.js_async('const fin = arguments[arguments.length - 1];'
+                            'import("./stockage.js").then(s => s.lit("/documents/miroir-200-f6.bdc"))'
+                            '.then(o => fin(o ? btoa(String.fromCharCode(...o)) : null));')
+        self.assertIsNotNone(octets, 'rien d\'enregistré')
+        self.assertEqual(base64.b64decode(octets), attendu)
+
+
 def principal():
     global BUREAU, SITE
     if len(sys.argv) < 3:

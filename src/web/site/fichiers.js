@@ -25,7 +25,65 @@ export function garderSiOuvert(nomOuvert) {
   aGarder = null;
 }
 
-export async function choisitFichierAOuvrir() {
+// The photographs of one diameter: a folder chosen (or, where the browser cannot choose a
+// folder, its files), positions.csv among the program's files, every picture decoded by the
+// browser and handed over as RGBA. The name of positions.csv, or '' when nothing was chosen.
+async function choisitPhotos() {
+  const fichiers = await new Promise((resoudre) => {
+    const choix = document.createElement('input');
+    choix.type = 'file';
+    choix.multiple = true;
+    if ('webkitdirectory' in choix) choix.webkitdirectory = true;
+    choix.onchange = () => resoudre([...choix.files]);
+    choix.oncancel = () => resoudre([]);
+    choix.click();
+  });
+  return apportePhotos(fichiers);
+}
+
+export async function apportePhotos(fichiers) {
+  if (!fichiers.length) return '';
+  const chemin = fichiers[0].webkitRelativePath || '';
+  const dossier = '/photos/' + (chemin.includes('/') ? chemin.slice(0, chemin.lastIndexOf('/')) : 'photos');
+  let premiere = 1;
+  for (const f of fichiers) {
+    const nom = dossier + '/' + f.name;
+    if (f.name.toLowerCase() === 'positions.csv') {
+      const octets = new Uint8Array(await f.arrayBuffer());
+      aApporter.push(() => depose(nom, octets));
+      continue;
+    }
+    let image = null;
+    try {
+      const bitmap = await createImageBitmap(f);
+      const toile = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const ctx = toile.getContext('2d');
+      ctx.drawImage(bitmap, 0, 0);
+      image = ctx.getImageData(0, 0, bitmap.width, bitmap.height);
+      bitmap.close();
+    } catch (e) { /* not a picture the browser reads: the program says so if it is named */ }
+    const premiere_ = premiere;
+    aApporter.push(() => {
+      const p = image ? E.M._malloc(image.data.length) : 0;
+      if (p) E.M.HEAPU8.set(image.data, p);
+      E.M.ccall('tarvo_depose_image', null, ['number', 'string', 'number', 'number', 'number', 'number'],
+                [E.page, nom, image ? image.width : 0, image ? image.height : 0, p, premiere_]);
+      if (p) E.M._free(p);
+    });
+    premiere = 0;
+  }
+  return dossier + '/positions.csv';
+}
+
+// What a file dialog chose reaches the program once the dialog has returned: while it waits,
+// the program's stack is set aside and nothing may enter it.
+const aApporter = [];
+export function apporteChoix() {
+  for (const f of aApporter.splice(0)) f();
+}
+
+export async function choisitFichierAOuvrir(titre, extension) {
+  if (extension === 'csv') return choisitPhotos();
   let fichier = null, poignee = null;
   if (window.showOpenFilePicker) {
     try {
@@ -43,7 +101,8 @@ export async function choisitFichierAOuvrir() {
   }
   if (!fichier) return '';
   const nom = nomDocument(fichier.name);
-  apporte(nom, new Uint8Array(await fichier.arrayBuffer()));
+  const octets = new Uint8Array(await fichier.arrayBuffer());
+  aApporter.push(() => apporte(nom, octets));
   if (poignee) poignees.set(nom, poignee);
   return nom;
 }

@@ -118,6 +118,7 @@ export const front = {
   },
   bip() {},
   choisitFichierAOuvrir: Fichiers.choisitFichierAOuvrir,
+  apporteChoix: Fichiers.apporteChoix,
   choisitFichierAEnregistrer: Fichiers.choisitFichierAEnregistrer,
   choisitDansListe(description) {
     return Boites.liste(description, (coches) => {

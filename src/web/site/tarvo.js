@@ -138,4 +138,5 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('sw.js').catch(() => {});
 demarre();
 // For the tests: the events waiting, the program's module.
-window.tarvo = {front, evenement, action, texteDuProgramme, enCours: enAttente, module: () => E.M};
+window.tarvo = {front, evenement, action, texteDuProgramme, enCours: enAttente, module: () => E.M,
+  apportePhotos: Fichiers.apportePhotos};
