@@ -1,42 +1,14 @@
 #include "optics/LecturesPhotos.h"
-#include "support/SimulationCouteau.h"
+#include "PhotosSimulees.h"
 
 #include <benchmark/benchmark.h>
 
 namespace tarvo {
 namespace {
 
-// A 200 mm F/6 on four zones photographed through the printed mask at 100 knife positions,
-// 1000 × 1000 pixels each, the mirror 880 pixels across, with the flat photograph: the
-// pictures made once, their reduction timed.
-std::vector<PhotoEntree> Photos(const Document& serie) {
-    test::ReglagesCouteau reglages;
-    reglages.Largeur = reglages.Hauteur = 1000;
-    reglages.Centre = {500.3, 498.7};
-    reglages.PixelsParMm = 4.4;
-    const test::SimulationCouteau sim(serie, reglages);
-    std::vector<double> positions;
-    for (int k = 0; k < 99; ++k)
-        positions.push_back(9.9 + 0.045 * k);
-    std::vector<PhotoEntree> photos = sim.Photos(positions, 1, 1);
-    photos.push_back(sim.PhotoPlein(2));
-    return photos;
-}
-
-Document Miroir() {
-    Document doc;
-    doc.Diametre = doc.DiametreSerie = 200;
-    doc.Focale = doc.FocaleSerie = 1200;
-    doc.NombreZones = 4;
-    const double rayons[] = {0, 45, 65, 83, 100};
-    for (int i = 1; i <= 4; ++i)
-        doc.Zones[i][RayonExterieur] = rayons[i];
-    return doc;
-}
-
 void CentPhotosMillePixels(benchmark::State& etat) {
-    const Document serie = Miroir();
-    const std::vector<PhotoEntree> photos = Photos(serie);
+    const Document serie = bench::MiroirPhotographie();
+    const std::vector<PhotoEntree> photos = bench::CentPhotos(serie);
     for (auto _ : etat) {
         ResultatPhotos r = ReleveLectures(photos, serie);
         benchmark::DoNotOptimize(r);

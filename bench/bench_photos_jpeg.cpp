@@ -1,7 +1,7 @@
 #include "app/PhotosEnCours.h"
 #include "posix/FichiersPosix.h"
 #include "shell/ImagesQt.h"
-#include "support/SimulationCouteau.h"
+#include "PhotosSimulees.h"
 #include "support/SystemeFixe.h"
 
 #include <QImage>
@@ -16,21 +16,8 @@ namespace {
 // simulated knife through the printed mask, 99 positions and the flat one) read from disk,
 // decoded by Qt, made grey in linear light and reduced to readings, on one core.
 void CentJpegMillePixels(benchmark::State& etat) {
-    Document serie;
-    serie.Diametre = serie.DiametreSerie = 200;
-    serie.Focale = serie.FocaleSerie = 1200;
-    serie.NombreZones = 4;
-    const double rayons[] = {0, 45, 65, 83, 100};
-    for (int i = 1; i <= 4; ++i) serie.Zones[i][RayonExterieur] = rayons[i];
-    test::ReglagesCouteau reglages;
-    reglages.Largeur = reglages.Hauteur = 1000;
-    reglages.Centre = {500.3, 498.7};
-    reglages.PixelsParMm = 4.4;
-    const test::SimulationCouteau sim(serie, reglages);
-    std::vector<double> positions;
-    for (int k = 0; k < 99; ++k) positions.push_back(9.9 + 0.045 * k);
-    std::vector<PhotoEntree> photos = sim.Photos(positions, 1, 1);
-    photos.push_back(sim.PhotoPlein(2));
+    const Document serie = bench::MiroirPhotographie();
+    const std::vector<PhotoEntree> photos = bench::CentPhotos(serie);
     QTemporaryDir dossier;
     std::string csv = "image;position;passage\n";
     for (const PhotoEntree& p : photos) {

@@ -268,4 +268,13 @@ std::string TexteFichierRelisible(double valeur) {
     return '"' + Positionnel(Decompose(valeur)) + '"';
 }
 
+std::string TexteDecimal(double valeur, int decimales, char separateur) {
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.*f", decimales, valeur);
+    std::string texte = tampon;
+    for (char& c : texte)
+        if (c == '.') c = separateur;
+    return texte;
+}
+
 } // namespace tarvo

@@ -32,6 +32,10 @@ std::string FormeAffichable(std::string_view texte);
 // -1, 0,125, 5E-5 or 1E20 (no quotes).
 std::string TexteNombre(double valeur);
 
+// `valeur` with `decimales` decimals (rounded as printf rounds) and `separateur` as its
+// decimal separator, for the messages that name a length.
+std::string TexteDecimal(double valeur, int decimales, char separateur);
+
 // A number line of the document file: the general format between double quotes.
 std::string TexteFichier(double valeur);
 

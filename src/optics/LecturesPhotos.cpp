@@ -1,5 +1,6 @@
 #include "optics/LecturesPhotos.h"
 
+#include "document/Conversions.h"
 #include "optics/EquilibrePhotos.h"
 #include "optics/FenetresPhotos.h"
 #include "optics/ImagePhotos.h"
@@ -19,12 +20,7 @@ namespace {
 constexpr double PixelsMax = 1u << 30;
 
 std::string Millimetres(double v, char separateur) {
-    char tampon[48];
-    std::snprintf(tampon, sizeof tampon, "%.2f", v);
-    std::string texte = tampon;
-    for (char& c : texte)
-        if (c == '.') c = separateur;
-    return texte;
+    return TexteDecimal(v, 2, separateur);
 }
 
 std::string Taille(const PhotoGrise& p) {

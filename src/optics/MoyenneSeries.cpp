@@ -1,10 +1,11 @@
 #include "optics/MoyenneSeries.h"
 
+#include "document/Conversions.h"
 #include "document/TexteProgramme.h"
 #include "optics/Precision.h"
 
 #include <cmath>
-#include <cstdio>
+
 
 namespace tarvo {
 
@@ -14,12 +15,7 @@ namespace {
 constexpr double Tolerance = 0.0001;
 
 std::string Millimetres(double v, char sep) {
-    char tampon[48];
-    std::snprintf(tampon, sizeof tampon, "%.1f mm", v);
-    std::string texte = tampon;
-    for (char& c : texte)
-        if (c == '.') c = sep;
-    return texte;
+    return TexteDecimal(v, 1, sep) + " mm";
 }
 
 } // namespace
