@@ -25,15 +25,15 @@ export function garderSiOuvert(nomOuvert) {
   aGarder = null;
 }
 
-// The photographs of one diameter: a folder chosen (or, where the browser cannot choose a
-// folder, its files), positions.csv among the program's files, every picture decoded by the
+// The photographs of one diameter: a folder chosen (or, on a phone, its files), positions.csv among the program's files, every picture decoded by the
 // browser and handed over as RGBA. The name of positions.csv, or '' when nothing was chosen.
 async function choisitPhotos() {
   const fichiers = await new Promise((resoudre) => {
     const choix = document.createElement('input');
     choix.type = 'file';
     choix.multiple = true;
-    if ('webkitdirectory' in choix) choix.webkitdirectory = true;
+    // A phone's picker chooses files, not folders: there the user picks them all.
+    if ('webkitdirectory' in choix && !matchMedia('(pointer: coarse)').matches) choix.webkitdirectory = true;
     choix.onchange = () => resoudre([...choix.files]);
     choix.oncancel = () => resoudre([]);
     choix.click();
