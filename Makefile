@@ -54,6 +54,7 @@ test: build build-asan web
 # Every benchmark in one run: the Google Benchmark programs, then the whole-process start-up
 # and memory figures.
 bench: build
+	cmake --build build -j $(JOBS) --target benchmarks
 	@for b in build/bench/bench_*; do \
 	  [ "$$b" = build/bench/bench_lancement ] && continue; echo "== $$b"; $$b; done
 	@echo "== bench/processus.sh"; ./bench/processus.sh build

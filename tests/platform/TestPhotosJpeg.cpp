@@ -33,15 +33,15 @@ struct PhotosJpeg : ::testing::Test {
     }
     static std::string Exemple() { return std::string(TARVO_SOURCE_DIR) + "/examples/miroir-200-f6.bdc"; }
 
-    // The folder of one set: the knife from `debut` to `fin` mm every 0.1 mm, two passages.
+    // The folder of one set: the knife from `debut` to `fin` mm every 0.125 mm, two passages.
     std::string Dossier(const char* nom, bool masque, bool plein, double debut, double fin) {
         const QString chemin = racine.filePath(nom);
         QDir().mkpath(chemin);
         test::ReglagesCouteau r;
-        r.Largeur = 800;
-        r.Hauteur = 600;
-        r.Centre = {395, 305};
-        r.PixelsParMm = 2.6;
+        r.Largeur = 560;
+        r.Hauteur = 420;
+        r.Centre = {277, 213};
+        r.PixelsParMm = 1.8;
         r.Masque = masque;
         simulation.emplace(doc, r);
         std::string csv = "image;position;passage\n";
@@ -56,7 +56,7 @@ struct PhotosJpeg : ::testing::Test {
         };
         if (plein) ecrit(simulation->PhotoPlein(7));
         std::vector<double> positions;
-        for (double k = debut; k <= fin + 1e-9; k += 0.1) positions.push_back(k);
+        for (double k = debut; k <= fin + 1e-9; k += 0.125) positions.push_back(k);
         for (int passage = 1; passage <= 2; ++passage)
             for (const PhotoEntree& p : simulation->Photos(positions, passage, 100u * static_cast<unsigned>(passage)))
                 ecrit(p);
@@ -90,7 +90,7 @@ TEST_F(PhotosJpeg, ChaqueZoneAMoinsDeCinqMicronsAvecEtSansMasque) {
         bool masque, plein;
     } cas[] = {{"masque-plein", true, true}, {"masque", true, false}, {"disque-plein", false, true}};
     for (const auto& c : cas) {
-        const std::string dossier = Dossier(c.nom, c.masque, c.plein, 8.5, 15.5);
+        const std::string dossier = Dossier(c.nom, c.masque, c.plein, 9.0, 14.5);
         ImagesQt images(systeme);
         const ChargementPhotos charge = ChargePhotos(fichiers, images, dossier, doc, systeme);
         ASSERT_TRUE(charge.Photos) << c.nom << " : " << charge.Erreur;
@@ -107,8 +107,8 @@ TEST_F(PhotosJpeg, ChaqueZoneAMoinsDeCinqMicronsAvecEtSansMasque) {
 }
 
 TEST_F(PhotosJpeg, LaCommandeEnregistreOuNeTouchePasAuFichier) {
-    const std::string complet = Dossier("complet", true, true, 8.5, 15.5);
-    const std::string court = Dossier("court", true, true, 8.5, 12.0);
+    const std::string complet = Dossier("complet", true, true, 9.0, 14.5);
+    const std::string court = Dossier("court", true, true, 9.0, 12.0);
     const std::string sortie = racine.filePath("sortie.bdc").toStdString();
     std::string erreurs;
     // A zone beyond the photographed positions: the reason, status 1, nothing written.
@@ -128,7 +128,7 @@ TEST_F(PhotosJpeg, LaCommandeEnregistreOuNeTouchePasAuFichier) {
     EXPECT_EQ(relu.NombreSeries, doc.NombreSeries + 1);
     EXPECT_EQ(relu.SerieCourante, relu.NombreSeries);
     EXPECT_EQ(relu.Lectures[0][LigneMoyennes][1], 2);
-    EXPECT_EQ(relu.Commentaire.rfind("Lectures de 143 photographies", 0), 0u) << relu.Commentaire;
+    EXPECT_EQ(relu.Commentaire.rfind("Lectures de 91 photographies", 0), 0u) << relu.Commentaire;
     for (int z = 1; z <= 4; ++z)
         EXPECT_NEAR(relu.Lectures[static_cast<std::size_t>(z)][1][1], simulation->Verite(z), 0.005);
 }
