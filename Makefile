@@ -43,13 +43,19 @@ build-asan: deps
 run: build
 	./scripts/lance.sh build/tarvo
 
+# The browser's tests mostly wait on the browser: they run beside the sanitized tests, each
+# one's report written whole after it ends.
 test: build build-asan web
 	ctest --test-dir build --output-on-failure -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
-	/usr/bin/python3 tests/web/test_web.py build build-web/site
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) > build-asan/ctest.log 2>&1 & asan=$$!; \
+	/usr/bin/python3 tests/web/test_web.py build build-web/site > build-web/tests.log 2>&1; web=$$?; \
+	wait $$asan; sanitise=$$?; \
+	echo "== ctest --test-dir build-asan (ASan, UBSan)"; cat build-asan/ctest.log; \
+	echo "== tests/web/test_web.py build build-web/site"; cat build-web/tests.log; \
+	test $$sanitise -eq 0 && test $$web -eq 0
 
 # Every benchmark in one run: the Google Benchmark programs, then the whole-process start-up
 # and memory figures.
